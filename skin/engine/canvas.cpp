@@ -1,6 +1,7 @@
 #include "skin/engine/canvas.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace wavoro::skin {
 
@@ -22,13 +23,22 @@ std::uint32_t mix(std::uint32_t b, std::uint32_t a, int alpha) {
     return out;
 }
 
+// The part of the box on the canvas. A box that is empty or inverted, or that lies off the
+// canvas, gives an empty box whose right and bottom are never left of its left and top, so
+// that every loop over it stops at once.
 Box Canvas::clip(Box box) const {
-    return {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_),
-            std::min(box.bottom, height_)};
+    Box c{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_),
+          std::min(box.bottom, height_)};
+    c.right = std::max(c.right, c.left);
+    c.bottom = std::max(c.bottom, c.top);
+    return c;
 }
 
 void Canvas::fill(Box box, std::uint32_t pixel) {
     const Box c = clip(box);
+    if (c.empty()) {
+        return;
+    }
     for (int y = c.top; y < c.bottom; ++y) {
         std::fill(pixels_ + y * width_ + c.left, pixels_ + y * width_ + c.right, pixel);
     }
@@ -49,16 +59,20 @@ void Canvas::stretch(const ImageView& image, Box box) {
         return;
     }
     const Box c = clip(box);
-    const int w = box.width();
-    const int h = box.height();
+    // In 64 bits: the box may reach far past the canvas on either side, and a column position
+    // in 1/256ths across a window 32,767 pixels wide takes more than 31 bits.
+    const std::int64_t w = std::int64_t{box.right} - box.left;
+    const std::int64_t h = std::int64_t{box.bottom} - box.top;
+    const std::int64_t lastColumn = image.width - 1;
     for (int y = c.top; y < c.bottom; ++y) {
-        const int sy = (y - box.top) * image.height / h;
+        const auto sy = static_cast<int>((std::int64_t{y} - box.top) * image.height / h);
         for (int x = c.left; x < c.right; ++x) {
             // Position in source columns, in 1/256ths: the first and last pixels of the box
             // take the first and last columns exactly.
-            const int pos = w > 1 ? (x - box.left) * (image.width - 1) * 256 / (w - 1) : 0;
-            const int sx = pos >> 8;
-            const int frac = pos & 0xFF;
+            const std::int64_t pos =
+                w > 1 ? (std::int64_t{x} - box.left) * lastColumn * 256 / (w - 1) : 0;
+            const auto sx = static_cast<int>(pos >> 8);
+            const auto frac = static_cast<int>(pos & 0xFF);
             const std::uint32_t left = image.pixel(sx, sy) & 0xFFFFFF;
             const std::uint32_t right =
                 sx + 1 < image.width ? image.pixel(sx + 1, sy) & 0xFFFFFF : left;
@@ -68,12 +82,16 @@ void Canvas::stretch(const ImageView& image, Box box) {
 }
 
 void Canvas::mask(const ImageView& image, int x, int y, std::uint32_t pixel, int opacity) {
-    const Box c = clip({x, y, x + image.width, y + image.height});
+    const auto reach = [](int from, int length) {
+        return static_cast<int>(std::min<std::int64_t>(std::int64_t{from} + length, INT_MAX));
+    };
+    const Box c = clip({x, y, reach(x, image.width), reach(y, image.height)});
+    const int fade = std::clamp(opacity, 0, 255);
     for (int py = c.top; py < c.bottom; ++py) {
         for (int px = c.left; px < c.right; ++px) {
             const auto coverage = static_cast<int>(image.pixel(px - x, py - y) >> 24);
             std::uint32_t& p = pixels_[py * width_ + px];
-            p = mix(p, pixel, coverage * opacity / 255);
+            p = mix(p, pixel, coverage * fade / 255);
         }
     }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace wavoro::skin {
@@ -162,6 +164,112 @@ TEST(Canvas, MaskBlendsByCoverageAndOpacity) {
     canvas.mask(glyph, 0, 0, 0xFFFFFF, 51);
     EXPECT_EQ(canvas.at(1, 0), 0x333333u);
     canvas.mask(glyph, 2, -1, 0xFFFFFF); // off the canvas
+    // Opacities outside 0..255 are taken as the nearest end.
+    canvas.mask(glyph, 0, 0, 0x102030, INT_MAX);
+    EXPECT_EQ(canvas.at(1, 0), 0x102030u);
+    canvas.mask(glyph, 0, 0, 0xFFFFFF, INT_MIN);
+    EXPECT_EQ(canvas.at(1, 0), 0x102030u);
+}
+
+// A canvas in the middle of a larger block whose other pixels must stay as they were.
+struct GuardedCanvas {
+    static constexpr std::uint32_t guard = 0xA5A5A5;
+    static constexpr int margin = 64;
+
+    GuardedCanvas(int width, int height)
+        : block(static_cast<std::size_t>(width * height + 2 * margin), guard),
+          canvas(block.data() + margin, width, height) {
+        std::fill(block.begin() + margin, block.end() - margin, 0x000000);
+    }
+
+    [[nodiscard]] int touched() const {
+        int count = 0;
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            const bool inside = i >= margin && i < block.size() - margin;
+            count += block[i] != (inside ? 0x000000 : guard) ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::vector<std::uint32_t> block;
+    Canvas canvas;
+};
+
+// A box that is empty, inverted, or turns inverted when clipped draws nothing: a dressed push
+// button 1 pixel wide asks for its face at {1, 1, 0, h - 1}, one 3 pixels wide with a 2-pixel
+// focus border at {2, 2, 1, h - 2}.
+TEST(Canvas, EmptyOrInvertedBoxesDrawNothing) {
+    const Box boxes[] = {
+        {1, 1, 0, 9},
+        {2, 2, 1, 8},
+        {3, 0, 1, 1},
+        {0, 5, 4, 2},
+        {2, 2, 2, 2},
+        {6, 0, 9, 4},
+        {-9, 0, -5, 4},
+        {0, 12, 4, 15},
+        {9, -3, 7, 20},
+        {0, 0, -1, 4},
+        {INT_MIN, 0, INT_MIN, INT_MAX},
+        {INT_MAX, 0, INT_MIN, 4},
+    };
+    const auto bytes = pixels({0xFFFFFFFF, 0xFF808080});
+    const ImageView image{2, 1, bytes.data()};
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(testing::Message()
+                     << box.left << "," << box.top << "," << box.right << "," << box.bottom);
+        GuardedCanvas g(4, 10);
+        g.canvas.fill(box, 0xFFFFFF);
+        g.canvas.blend(box, 0xFFFFFF, 255);
+        g.canvas.stretch(image, box);
+        EXPECT_EQ(g.touched(), 0);
+    }
+    GuardedCanvas g(4, 10);
+    g.canvas.mask(image, INT_MAX - 1, 0, 0xFFFFFF);
+    g.canvas.mask(image, 0, INT_MAX, 0xFFFFFF);
+    EXPECT_EQ(g.touched(), 0);
+    g.canvas.fill({-5, 9, 99, 99}, 0xFFFFFF); // the last row only
+    EXPECT_EQ(g.touched(), 4);
+}
+
+// A title image as wide as the skin reader allows, stretched over windows up to the widest the
+// system makes: every column lands where it belongs, up to the last one.
+TEST(Canvas, StretchAcrossTheWidestWindows) {
+    constexpr int columns = 1024;
+    std::vector<std::uint8_t> bytes;
+    const auto column = [](int i) {
+        return static_cast<std::uint32_t>((i >> 8) << 16 | (i & 0xFF) << 8);
+    };
+    for (int i = 0; i < columns; ++i) {
+        const std::uint32_t p = column(i) | 0xFF000000;
+        for (int b = 0; b < 4; ++b) {
+            bytes.push_back(static_cast<std::uint8_t>(p >> (8 * b)));
+        }
+    }
+    const ImageView image{columns, 1, bytes.data()};
+    for (const int width : {8300, 9208, 32767}) {
+        SCOPED_TRACE(width);
+        std::vector<std::uint32_t> px(static_cast<std::size_t>(width), 0x123456);
+        Canvas canvas(px.data(), width, 1);
+        canvas.stretch(image, {0, 0, width, 1});
+        EXPECT_EQ(canvas.at(0, 0), column(0));
+        EXPECT_EQ(canvas.at(width - 1, 0), column(columns - 1));
+        // 9208 = 9 * 1023 + 1: every ninth pixel is a column exactly.
+        if (width == 9208) {
+            for (int i = 0; i < columns; ++i) {
+                ASSERT_EQ(canvas.at(9 * i, 0), column(i)) << i;
+            }
+        }
+        // The positions only grow, so the red ramp never steps back.
+        for (int x = 1; x < width; ++x) {
+            ASSERT_GE(canvas.at(x, 0) >> 16, canvas.at(x - 1, 0) >> 16) << x;
+        }
+    }
+    // Placed far off to the left, only the box's tail is on the canvas: its last column.
+    std::vector<std::uint32_t> px(4, 0);
+    Canvas canvas(px.data(), 4, 1);
+    canvas.stretch(image, {INT_MIN + 1, 0, 4, 1});
+    EXPECT_EQ(canvas.at(3, 0), column(columns - 1));
 }
 
 TEST(Canvas, ColoursAndPixelsSwapRedAndBlue) {
