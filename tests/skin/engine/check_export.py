@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the export of a built jedata.dll from its bytes: the PE export table names
+"""Checks the export of a built jedata.dll from its bytes: the PE header names the GUI
+subsystem (the library of a window program, loaded into one), the PE export table names
 SkinH_AttachEx (undecorated, the only export the program looks up), and in a 32-bit build the
 exported code returns with `ret $0x8`, removing its two pointer arguments (stdcall).
 
@@ -12,6 +13,7 @@ import subprocess
 import sys
 
 NAME = b"SkinH_AttachEx"
+SUBSYSTEMS = {2: "windows GUI", 3: "windows console"}
 
 
 def fail(message):
@@ -20,7 +22,7 @@ def fail(message):
 
 
 def read_exports(data):
-    """(machine, image base, {name: rva}) of a PE file."""
+    """(machine, subsystem, image base, {name: rva}) of a PE file."""
     if data[:2] != b"MZ":
         fail("not an MZ file")
     pe = struct.unpack_from("<I", data, 0x3C)[0]
@@ -29,6 +31,7 @@ def read_exports(data):
     machine, sections, _, _, _, optional_size, _ = struct.unpack_from("<HHIIIHH", data, pe + 4)
     optional = pe + 24
     magic = struct.unpack_from("<H", data, optional)[0]
+    subsystem = struct.unpack_from("<H", data, optional + 68)[0]  # same place in PE32 and PE32+
     if magic == 0x10B:  # PE32
         image_base = struct.unpack_from("<I", data, optional + 28)[0]
         directories = optional + 96
@@ -62,7 +65,7 @@ def read_exports(data):
         if ordinal >= functions:
             fail(f"ordinal {ordinal} of {name!r} outside the address table")
         exports[name] = struct.unpack_from("<I", data, offset(address_table) + 4 * ordinal)[0]
-    return machine, image_base, exports
+    return machine, subsystem, image_base, exports
 
 
 def main():
@@ -71,9 +74,12 @@ def main():
     path, objdump = sys.argv[1], sys.argv[2]
     with open(path, "rb") as f:
         data = f.read()
-    machine, image_base, exports = read_exports(data)
+    machine, subsystem, image_base, exports = read_exports(data)
     names = sorted(n.decode("latin-1") for n in exports)
-    print(f"{path}: machine {machine:#x}, exports {names}")
+    kind = SUBSYSTEMS.get(subsystem, str(subsystem))
+    print(f"{path}: machine {machine:#x}, subsystem {kind}, exports {names}")
+    if subsystem != 2:
+        fail(f"subsystem {kind}, not windows GUI")
     if NAME not in exports:
         fail(f"no export named {NAME.decode()} (decorated or missing?)")
 
