@@ -16,6 +16,8 @@
 //   probe launch PROGRAM     starts PROGRAM, prints "visible_ms T", the time from the start
 //                            until its first window is visible, then closes that window
 //                            and waits for the program to end
+#include "tests/support/message_box.h"
+
 #include <windows.h>
 
 #include <psapi.h>
@@ -26,6 +28,8 @@
 #include <vector>
 
 namespace {
+
+namespace test = wavoro::test;
 
 std::string hex(const std::string& bytes) {
     static const char digits[] = "0123456789abcdef";
@@ -81,44 +85,6 @@ HWND visibleWindowOf(DWORD processId) {
     return search.found;
 }
 
-// A top-level dialog (message box) other than our own console's, or none.
-HWND messageBox() {
-    HWND found = nullptr;
-    EnumWindows(
-        [](HWND window, LPARAM result) -> BOOL {
-            char className[64] = {};
-            GetClassNameA(window, className, sizeof className);
-            if (IsWindowVisible(window) && std::string(className) == "#32770") {
-                *reinterpret_cast<HWND*>(result) = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-// The longest static text of the box: its message (the icon is a static without text).
-std::string boxText(HWND box) {
-    std::string text;
-    EnumChildWindows(
-        box,
-        [](HWND child, LPARAM result) -> BOOL {
-            char className[64] = {};
-            GetClassNameA(child, className, sizeof className);
-            std::string& best = *reinterpret_cast<std::string*>(result);
-            if (std::string(className) == "Static") {
-                std::string t = windowText(child);
-                if (t.size() > best.size()) {
-                    best = t;
-                }
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&text));
-    return text;
-}
-
 bool processHasModule(DWORD processId, const char* name) {
     HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
     if (process == nullptr) {
@@ -148,16 +114,17 @@ int waitSeconds(const char* text) {
 
 int box(int tenths) {
     for (int i = 0; i < tenths; ++i) {
-        if (HWND found = messageBox()) {
+        if (HWND found = test::findMessageBox()) {
             Sleep(300); // let the box finish drawing its controls
             DWORD processId = 0;
             GetWindowThreadProcessId(found, &processId);
-            std::printf("caption %s\n", hex(windowText(found)).c_str());
-            std::printf("text %s\n", hex(boxText(found)).c_str());
+            const test::MessageBoxContents contents = test::readMessageBox(found);
+            std::printf("caption %s\n", hex(contents.caption).c_str());
+            std::printf("text %s\n", hex(contents.text).c_str());
             std::printf("main_window_visible %d\n", visibleMainWindows().empty() ? 0 : 1);
             std::printf("library_loaded %d\n", processHasModule(processId, "jedata.dll") ? 1 : 0);
             std::fflush(stdout);
-            PostMessageA(found, WM_COMMAND, IDOK, 0);
+            test::answerMessageBox(found);
             return 0;
         }
         Sleep(100);

@@ -2,6 +2,7 @@
 // a netsh.exe that records every command line it is started with. The test finds the window by
 // its title, reads the controls by child id, clicks, types, answers message boxes, presses keys,
 // and checks what the window shows, the command lines and the exit code.
+#include "tests/support/message_box.h"
 #include "tests/support/win_check.h"
 #include "tests/support/win_support.h"
 
@@ -107,16 +108,15 @@ public:
     // The message box the program shows, if any: its text, after which it is answered with OK.
     std::string answerMessageBox(int milliseconds = 5000) const {
         HWND box = nullptr;
-        waitUntil([&] { return (box = findMessageBox()) != nullptr; }, milliseconds);
+        waitUntil([&] { return (box = findMessageBox(process_.dwProcessId)) != nullptr; },
+                  milliseconds);
         if (box == nullptr) {
             return "(no box)";
         }
-        char caption[64] = {};
-        GetWindowTextA(box, caption, sizeof caption);
-        const std::string message = textOf(GetDlgItem(box, 0xFFFF));
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        const MessageBoxContents contents = readMessageBox(box);
+        test::answerMessageBox(box);
         waitUntil([&] { return !IsWindow(box); }, 5000);
-        return std::string(caption) + "|" + message;
+        return contents.caption + "|" + contents.text;
     }
 
     [[nodiscard]] HWND focus() const {
@@ -206,7 +206,6 @@ private:
         return search.found;
     }
     HWND findWindow() const { return findTopLevel(nullptr, title); }
-    HWND findMessageBox() const { return findTopLevel("#32770", nullptr); }
 
     PROCESS_INFORMATION process_{};
     bool started_ = false;
