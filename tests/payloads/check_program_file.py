@@ -9,68 +9,16 @@ count 1, the 32-bit length, the bytes.
 Usage: check_program_file.py PROGRAM ICON MACHINE [--carries FILE...]   (MACHINE: i386, amd64)
 """
 
+import os
 import struct
 import sys
 
-from icon_format import EXPECTED_IMAGES, read_icon_file
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+
+from icon_format import EXPECTED_IMAGES, read_icon_file  # noqa: E402
+from pe_file import MACHINES, PortableExecutable  # noqa: E402
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
-MACHINES = {"i386": 0x14C, "amd64": 0x8664}
-
-
-class PortableExecutable:
-    def __init__(self, data):
-        self.data = data
-        if data[:2] != b"MZ":
-            raise ValueError("no MZ header")
-        pe = struct.unpack_from("<I", data, 0x3C)[0]
-        if data[pe : pe + 4] != b"PE\0\0":
-            raise ValueError("no PE header")
-        self.machine, sections, _, _, _, optional_size, _ = struct.unpack_from("<HHIIIHH", data, pe + 4)
-        optional = pe + 24
-        magic = struct.unpack_from("<H", data, optional)[0]
-        directories = optional + (96 if magic == 0x10B else 112)
-        self.resource_rva, self.resource_size = struct.unpack_from("<II", data, directories + 2 * 8)
-        self.sections = []
-        table = optional + optional_size
-        for i in range(sections):
-            _, vsize, rva, raw_size, raw_ptr = struct.unpack_from("<8sIIII", data, table + 40 * i)
-            self.sections.append((rva, max(vsize, raw_size), raw_ptr))
-
-    def offset(self, rva):
-        for start, size, raw in self.sections:
-            if start <= rva < start + size:
-                return raw + rva - start
-        raise ValueError(f"RVA {rva:#x} in no section")
-
-    def resources(self):
-        """{(type, name, language): bytes}; names are numbers or texts."""
-        if not self.resource_rva:
-            return {}
-        base = self.offset(self.resource_rva)
-        out = {}
-
-        def name_of(field):
-            if field & 0x80000000:
-                at = base + (field & 0x7FFFFFFF)
-                n = struct.unpack_from("<H", self.data, at)[0]
-                return self.data[at + 2 : at + 2 + 2 * n].decode("utf-16-le")
-            return field
-
-        def walk(at, path):
-            named, ids = struct.unpack_from("<HH", self.data, at + 12)
-            for i in range(named + ids):
-                field, target = struct.unpack_from("<II", self.data, at + 16 + 8 * i)
-                key = path + (name_of(field),)
-                if target & 0x80000000:
-                    walk(base + (target & 0x7FFFFFFF), key)
-                else:
-                    rva, size = struct.unpack_from("<II", self.data, base + target)
-                    start = self.offset(rva)
-                    out[key] = self.data[start : start + size]
-
-        walk(base, ())
-        return out
 
 
 def read_version_node(data, at):
