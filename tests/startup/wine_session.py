@@ -1,12 +1,23 @@
 """Running Windows programs under wine64 for the end-to-end tests: a fresh prefix per test
-(copied from the cached base prefix, as tools/wine/run does), programs started in the
-background, the probe beside them, and the keyboard through xdotool."""
+(copied from the cached base prefix by copy_prefix of tools/wine/common.sh, as tools/wine/run
+does), programs started in the background, the probe beside them, and the keyboard through
+xdotool."""
 
 import os
 import shutil
 import subprocess
 import tempfile
 import time
+
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
+def copy_prefix(base, dest):
+    """A fresh prefix made from the base one, by the wine helpers' own copy_prefix."""
+    common = os.path.join(ROOT, "tools", "wine", "common.sh")
+    subprocess.run(["bash", "-c", '. "$0" && copy_prefix "$1" "$2"', common, base, dest],
+                   check=True)
 
 
 class WineSession:
@@ -18,20 +29,7 @@ class WineSession:
         # beside the base prefix, on the same file system, so that hard links work
         self.tmp = tempfile.mkdtemp(prefix="e2e.", dir=os.environ.get("WAVORO_WINE_RUNS"))
         self.prefix = os.path.join(self.tmp, "prefix")
-        # hard links make the copy instant (across file systems the files are copied); the
-        # registry files, which wine rewrites, are real copies
-        if subprocess.run(["cp", "-al", self.base, self.prefix],
-                          stderr=subprocess.DEVNULL).returncode != 0:
-            shutil.rmtree(self.prefix, ignore_errors=True)
-            subprocess.run(["cp", "-a", self.base, self.prefix], check=True)
-        for name in os.listdir(self.base):
-            if name.endswith(".reg"):
-                path = os.path.join(self.prefix, name)
-                os.remove(path)
-                shutil.copy(os.path.join(self.base, name), path)
-        done = os.path.join(self.prefix, ".done")
-        if os.path.exists(done):
-            os.remove(done)
+        copy_prefix(self.base, self.prefix)
         self.env = dict(os.environ, WINEPREFIX=self.prefix)
         self.processes = []
         # Bring the session up (wine server, services) with one program run to its end and
