@@ -9,14 +9,15 @@ Run it again after changing a colour here; the files it writes are the skin's so
 
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "art"))
+
+from raster import clamp, mix  # noqa: E402
+
 VIOLET, BLUE = (0x5A, 0x1F, 0xA6), (0x15, 0x57, 0xD6)
 TITLE_W, TITLE_H = 150, 24
-
-
-def mix(a, b, t):
-    return tuple(a[k] + (b[k] - a[k]) * t for k in range(3))
 
 
 def title(washed):
@@ -25,7 +26,7 @@ def title(washed):
         row = []
         for x in range(TITLE_W):
             # the banner's own course: violet up to about 60 px, blue from about 420 px (of 450)
-            t = min(1.0, max(0.0, (x * 3 - 60) / 360.0))
+            t = clamp((x * 3 - 60) / 360.0)
             t = t * t * (3 - 2 * t)
             c = mix(VIOLET, BLUE, t)
             shade = 1.10 - 0.16 * y / (TITLE_H - 1)
