@@ -3,10 +3,11 @@
 DEFAULT_ICON (language-neutral, the twelve images of the icon file, in order), the version
 block 1.0.0.0 with its string table 080404B0, and no manifest.
 
-Also, with --carries FILE..., that the program holds each file as a byte array: a 32-bit
-count 1, the 32-bit length, the bytes.
+Also that the program holds the skin engine and the skin file, each as a byte array (a 32-bit
+count 1, the 32-bit length, the bytes) equal to the built file, which must not be empty: the
+program writes what it carries over those files at every start.
 
-Usage: check_program_file.py PROGRAM ICON MACHINE [--carries FILE...]   (MACHINE: i386, amd64)
+Usage: check_program_file.py PROGRAM ICON MACHINE ENGINE SKIN_FILE   (MACHINE: i386, amd64)
 """
 
 import os
@@ -119,7 +120,12 @@ def check_icon_group(resources, icon_file):
 
 
 def check_carried(program_bytes, path):
-    payload = open(path, "rb").read()
+    try:
+        payload = open(path, "rb").read()
+    except OSError as e:
+        return [f"{path}: {e.strerror}"]
+    if not payload:
+        return [f"{path} is empty"]
     blob = struct.pack("<II", 1, len(payload)) + payload
     if program_bytes.find(blob) < 0:
         return [f"{path} ({len(payload)} bytes) is not carried as a byte array"]
@@ -127,8 +133,11 @@ def check_carried(program_bytes, path):
 
 
 def main():
+    if len(sys.argv) != 6:
+        print(__doc__)
+        return 2
     program, icon, machine = sys.argv[1:4]
-    carried = sys.argv[5:] if sys.argv[4:5] == ["--carries"] else []
+    carried = sys.argv[4:6]
     data = open(program, "rb").read()
     exe = PortableExecutable(data)
     problems = []

@@ -43,10 +43,6 @@ std::string runDirectory() {
         const std::string here = programDirectory();
         CopyFileA((here + "\\wavoro.exe").c_str(), (d + "\\wavoro.exe").c_str(), FALSE);
         CopyFileA((here + "\\window_e2e\\netsh.exe").c_str(), (d + "\\netsh.exe").c_str(), FALSE);
-#if WAVORO_E2E_SKIN_STUB
-        // The build carries no skin engine: a library that dresses nothing stands in for it.
-        CopyFileA((here + "\\window_e2e\\jedata.dll").c_str(), (d + "\\jedata.dll").c_str(), FALSE);
-#endif
         return d;
     }();
     return directory;
