@@ -2,8 +2,14 @@
 # Builds Wavoro in its four configurations (or the ones named): native, asan, win32, win64.
 # Installs what is missing first and cross-builds the C libraries once (cached).
 #   build/win32/wavoro.exe  the product (32-bit)    build/win64/wavoro.exe  the same, 64-bit
+# With --target NAME, builds only that target (and what it needs) of each configuration named.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+targets=()
+if [ "${1:-}" = --target ]; then
+    targets=(--target "$2")
+    shift 2
+fi
 configs=("$@")
 [ ${#configs[@]} -gt 0 ] || configs=(native asan win32 win64)
 
@@ -28,7 +34,8 @@ for c in "${configs[@]}"; do
         triple=i686-w64-mingw32
         [ "$c" = win64 ] && triple=x86_64-w64-mingw32
         # The payloads need the skin file that the native configuration's host tool makes.
-        [ -f "$root/build/native/build.ninja" ] || "$0" native
+        [ -f "$root/build/native/build.ninja" ] || "$0" --target win8_she native
+        cmake --build "$root/build/native" -j 2 --target win8_she
         deps=$("$root/tools/deps.sh" "$triple")
         configure "$c" -DCMAKE_BUILD_TYPE=MinSizeRel \
             -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$triple.cmake" \
@@ -39,5 +46,5 @@ for c in "${configs[@]}"; do
         exit 2
         ;;
     esac
-    cmake --build "$root/build/$c" -j 2
+    cmake --build "$root/build/$c" -j 2 "${targets[@]}"
 done

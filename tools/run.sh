@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs Wavoro: under wine64 (the 64-bit build) on Linux, in $DISPLAY
+# Builds the 64-bit program and runs it: under wine64 (the 64-bit build) on Linux, in $DISPLAY
 # when there is one, else in Xvfb, where a screenshot is saved to build/wavoro.png and the
 # window is closed again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/build.sh"
+"$root/tools/build.sh" --target wavoro win64
 
 . "$root/tools/wine/common.sh"
 base=$("$root/tools/wine/prefix")
