@@ -5,6 +5,8 @@
 #   - the carried files' source does not compile with an empty file, or with none;
 #   - check_program_file.py refuses an empty file even where the program carries one.
 # Run with cmake -P; the -D arguments are set by tests/payloads/CMakeLists.txt.
+cmake_minimum_required(VERSION 3.25)
+
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(empty ${WORK_DIR}/empty.bin)
