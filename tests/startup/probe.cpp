@@ -64,27 +64,6 @@ std::vector<HWND> visibleMainWindows() {
     return found;
 }
 
-// A visible top-level window of the process, or none.
-HWND visibleWindowOf(DWORD processId) {
-    struct Search {
-        DWORD processId;
-        HWND found;
-    } search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(param);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s.processId && IsWindowVisible(window)) {
-                s.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 bool processHasModule(DWORD processId, const char* name) {
     HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
     if (process == nullptr) {
@@ -206,7 +185,7 @@ int launch(char* program) {
     HWND window = nullptr;
     const ULONGLONG deadline = GetTickCount64() + 30000;
     while (window == nullptr && GetTickCount64() < deadline) {
-        window = visibleWindowOf(process.dwProcessId);
+        window = test::findTopLevel(process.dwProcessId);
         if (window == nullptr) {
             Sleep(1);
         }

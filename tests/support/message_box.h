@@ -7,6 +7,8 @@
 // so reading works while that program is busy.
 #pragma once
 
+#include "tests/support/win_support.h"
+
 #include <windows.h>
 
 #include <string>
@@ -22,26 +24,7 @@ struct MessageBoxContents {
 
 // A visible message box of the process, or of any process when `processId` is 0; or none.
 inline HWND findMessageBox(DWORD processId = 0) {
-    struct Search {
-        DWORD processId;
-        HWND found;
-    } search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(param);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            char className[64] = {};
-            GetClassNameA(window, className, sizeof className);
-            if ((s.processId == 0 || owner == s.processId) && IsWindowVisible(window) &&
-                std::string(className) == "#32770") {
-                s.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return findTopLevel(processId, "#32770");
 }
 
 inline MessageBoxContents readMessageBox(HWND box) {

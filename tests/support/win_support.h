@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -23,6 +24,44 @@ inline std::string programDirectory() {
 inline std::vector<unsigned char> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The first visible top-level window of the process (of any process when `processId` is 0) with
+// the class and the title given (any when null), or none.
+inline HWND findTopLevel(DWORD processId, const char* className = nullptr,
+                         const char* title = nullptr) {
+    struct Search {
+        DWORD processId;
+        const char* className;
+        const char* title;
+        HWND found;
+    } search{processId, className, title, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(param);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if ((s.processId != 0 && owner != s.processId) || !IsWindowVisible(window)) {
+                return TRUE;
+            }
+            char buffer[256] = {};
+            if (s.className != nullptr) {
+                GetClassNameA(window, buffer, sizeof buffer);
+                if (std::strcmp(buffer, s.className) != 0) {
+                    return TRUE;
+                }
+            }
+            if (s.title != nullptr) {
+                GetWindowTextA(window, buffer, sizeof buffer);
+                if (std::strcmp(buffer, s.title) != 0) {
+                    return TRUE;
+                }
+            }
+            s.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 // Polls until the condition holds or the time is up, running `step` between polls (for

@@ -165,43 +165,7 @@ private:
         return buffer;
     }
 
-    struct Search {
-        DWORD process;
-        const char* cls;
-        const char* title;
-        HWND found;
-    };
-
-    static BOOL CALLBACK matchWindow(HWND hwnd, LPARAM data) {
-        auto* s = reinterpret_cast<Search*>(data);
-        DWORD pid = 0;
-        GetWindowThreadProcessId(hwnd, &pid);
-        if (pid != s->process || !IsWindowVisible(hwnd)) {
-            return TRUE;
-        }
-        char buffer[256] = {};
-        if (s->cls != nullptr) {
-            GetClassNameA(hwnd, buffer, sizeof buffer);
-            if (std::string(buffer) != s->cls) {
-                return TRUE;
-            }
-        }
-        if (s->title != nullptr) {
-            GetWindowTextA(hwnd, buffer, sizeof buffer);
-            if (std::string(buffer) != s->title) {
-                return TRUE;
-            }
-        }
-        s->found = hwnd;
-        return FALSE;
-    }
-
-    HWND findTopLevel(const char* cls, const char* text) const {
-        Search search{process_.dwProcessId, cls, text, nullptr};
-        EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
-    HWND findWindow() const { return findTopLevel(nullptr, title); }
+    HWND findWindow() const { return findTopLevel(process_.dwProcessId, nullptr, title); }
 
     PROCESS_INFORMATION process_{};
     bool started_ = false;
