@@ -38,11 +38,16 @@ def title(washed):
     return rows
 
 
-def write_ppm(name, rows):
+def write_netpbm(name, magic, rows, pixel):
+    """An ASCII Netpbm file (P3 colour, P2 grey), one image row per line."""
     with open(os.path.join(HERE, name), "w") as f:
-        f.write(f"P3\n# {name}: drawn by draw_images.py\n{len(rows[0])} {len(rows)}\n255\n")
+        f.write(f"{magic}\n# {name}: drawn by draw_images.py\n{len(rows[0])} {len(rows)}\n255\n")
         for row in rows:
-            f.write(" ".join(f"{r} {g} {b}" for r, g, b in row) + "\n")
+            f.write(" ".join(pixel(p) for p in row) + "\n")
+
+
+def write_ppm(name, rows):
+    write_netpbm(name, "P3", rows, lambda rgb: "{} {} {}".format(*rgb))
 
 
 def mask(inside, w=10, h=10, n=8):
@@ -57,10 +62,7 @@ def mask(inside, w=10, h=10, n=8):
 
 
 def write_pgm(name, rows):
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(f"P2\n# {name}: drawn by draw_images.py\n{len(rows[0])} {len(rows)}\n255\n")
-        for row in rows:
-            f.write(" ".join(f"{v:3d}" for v in row) + "\n")
+    write_netpbm(name, "P2", rows, lambda v: f"{v:3d}")
 
 
 def close(x, y):
