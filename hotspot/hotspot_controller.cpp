@@ -55,24 +55,32 @@ void HotspotController::runReportingAllocationFailure(Procedure procedure) {
 
 void HotspotController::onCreateButtonClick() {
     runReportingAllocationFailure([this] {
-        if (sameText(view_.getCaption(createButton), closeHotspotCaption)) {
+        const Text caption = view_.getCaption(createButton);
+        if (sameText(caption, closeHotspotCaption)) {
             closeHotspot();
         } else {
-            createHotspot();
+            createHotspot(caption);
         }
     });
 }
 
 void HotspotController::onWifiButtonClick() {
     runReportingAllocationFailure([this] {
-        if (sameText(view_.getCaption(wifiButton), stopWifiCaption)) {
-            view_.setCaption(wifiButton, startWifiCaption);
-            platform_.runCommandLine(stopCommand, false);
-        } else {
-            view_.setCaption(wifiButton, stopWifiCaption);
-            platform_.runCommandLine(startCommand, false);
+        const Text caption = view_.getCaption(wifiButton);
+        const bool stop = sameText(caption, stopWifiCaption);
+        view_.setCaption(wifiButton, stop ? startWifiCaption : stopWifiCaption);
+        if (!platform_.runCommandLine(stop ? stopCommand : startCommand, false)) {
+            commandNotRun(wifiButton, caption);
         }
     });
+}
+
+// A command that could not be started leaves the window as it was before the click: the
+// clicked button gets its caption back, the only thing written before the command, and the
+// user is told.
+void HotspotController::commandNotRun(HotspotControl button, std::string_view captionBefore) {
+    view_.setCaption(button, captionBefore);
+    platform_.showMessage(commandNotRunMessage);
 }
 
 Text HotspotController::expandedField(HotspotControl edit) {
@@ -85,11 +93,11 @@ bool HotspotController::fieldTooShort(HotspotControl edit) {
 
 // The create and close commands: the head, the expanded name, the key separator and the
 // expanded password, fired without waiting.
-void HotspotController::runFieldCommand(std::string_view head) {
+bool HotspotController::runFieldCommand(std::string_view head) {
     const Text name = expandedField(nameEdit);
     const Text key = expandedField(passwordEdit);
     const Text command = joinTexts(head, name, keySeparator, key);
-    platform_.runCommandLine(command, false);
+    return platform_.runCommandLine(command, false);
 }
 
 // After a create or a close the fields give way to two status lines in dark red.
@@ -100,7 +108,7 @@ void HotspotController::hideFieldsForStatus() {
     view_.setTextColour(passwordLabel, statusTextColour);
 }
 
-void HotspotController::createHotspot() {
+void HotspotController::createHotspot(std::string_view captionBefore) {
     // A refused create changes no caption, so the next click tries to create again.
     if (fieldTooShort(nameEdit)) {
         platform_.showMessage(shortNameMessage);
@@ -119,7 +127,10 @@ void HotspotController::createHotspot() {
     }
 
     view_.setCaption(createButton, closeHotspotCaption);
-    runFieldCommand(createCommandHead);
+    if (!runFieldCommand(createCommandHead)) {
+        commandNotRun(createButton, captionBefore);
+        return;
+    }
     hideFieldsForStatus();
     view_.setCaption(nameLabel,
                      joinTexts(createdLineHead, expandedField(nameEdit), createdLineTail));
@@ -132,7 +143,10 @@ void HotspotController::createHotspot() {
 
 void HotspotController::closeHotspot() {
     view_.setCaption(createButton, createHotspotCaption);
-    runFieldCommand(closeCommandHead);
+    if (!runFieldCommand(closeCommandHead)) {
+        commandNotRun(createButton, closeHotspotCaption);
+        return;
+    }
     hideFieldsForStatus();
     view_.setCaption(nameLabel, closedNameCaption);
     view_.setCaption(passwordLabel, closedPasswordCaption);

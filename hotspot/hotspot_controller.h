@@ -23,9 +23,11 @@ public:
     void onWifiButtonClick();
 
 private:
-    void createHotspot();
+    void createHotspot(std::string_view captionBefore);
     void closeHotspot();
-    void runFieldCommand(std::string_view head);
+    // Whether the command could be started.
+    [[nodiscard]] bool runFieldCommand(std::string_view head);
+    void commandNotRun(HotspotControl button, std::string_view captionBefore);
     void hideFieldsForStatus();
     [[nodiscard]] Text expandedField(HotspotControl edit);
     [[nodiscard]] bool fieldTooShort(HotspotControl edit);

@@ -61,6 +61,12 @@ inline constexpr std::string_view shortPasswordMessage =
     "\xc3\xdc\xc2\xeb\xb3\xa4\xb6\xc8\xb2\xbb\xc4\xdc\xd0\xa1\xd3\xda\x38"
     "\xce\xbb\xa3\xac\xc7\xeb\xd6\xd8\xd0\xc2\xca\xe4\xc8\xeb\xa3\xa1";
 
+// Message for a command line that could not be started; the click changes nothing.
+// 无法运行 netsh 命令，请检查后重试！
+inline constexpr std::string_view commandNotRunMessage =
+    "\xce\xde\xb7\xa8\xd4\xcb\xd0\xd0 netsh \xc3\xfc\xc1\xee\xa3\xac"
+    "\xc7\xeb\xbc\xec\xb2\xe9\xba\xf3\xd6\xd8\xca\xd4\xa3\xa1";
+
 // The fatal runtime error for exhausted memory, 分配 %d 字节内存失败! ; %d stands for the
 // requested byte count.
 inline constexpr std::string_view allocationFailedMessage =

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <new>
 
 namespace wavoro {
@@ -246,17 +248,94 @@ TEST(CreateButton, CommandAndStatusLinesCarryTheExpandedFields) {
         test::toHex("netsh wlan set hostednetwork mode=disallow ssid=" + name + "  key=" + key));
 }
 
-// A command that cannot be started changes nothing: its result is never looked at.
-TEST(CreateButton, IgnoresCommandsThatDoNotStart) {
+// A command that cannot be started (no netsh to be found) leaves the window as it was before
+// the click and says so in one box; the clicked button's caption, written before the command,
+// is put back. The message never carries the password.
+TEST(Controller, CommandThatDoesNotStartLeavesTheWindowAsBefore) {
+    const std::string notRun = gbk(u8"showMessage 无法运行 netsh 命令，请检查后重试！");
+    struct Row {
+        const char* what;
+        std::function<void(Rig&)> before; // brings the rig to the state the click starts from
+        std::function<CallLog(Rig&)> click;
+        CallLog calls;
+    };
+    const auto created = [](Rig& rig) { rig.clickCreate(); };
+    const Row table[] = {
+        {"create",
+         [](Rig&) {},
+         [](Rig& rig) { return rig.clickCreate(); },
+         {gbk(u8"setCaption createButton 关闭无线热点"),
+          "runCommandLine netsh wlan set hostednetwork mode=allow ssid=HomeNet8  key=secret-key",
+          gbk(u8"setCaption createButton 创建无线热点"), notRun}},
+        {"close",
+         created,
+         [](Rig& rig) { return rig.clickCreate(); },
+         {gbk(u8"setCaption createButton 创建无线热点"),
+          "runCommandLine netsh wlan set hostednetwork mode=disallow ssid=HomeNet8  key=secret-key",
+          gbk(u8"setCaption createButton 关闭无线热点"), notRun}},
+        {"start",
+         created,
+         [](Rig& rig) { return rig.clickWifi(); },
+         {gbk(u8"setCaption wifiButton 停止"), "runCommandLine netsh wlan start hostednetwork",
+          gbk(u8"setCaption wifiButton 启动WIFI"), notRun}},
+        {"stop",
+         [](Rig& rig) { rig.clickWifi(); },
+         [](Rig& rig) { return rig.clickWifi(); },
+         {gbk(u8"setCaption wifiButton 启动"), "runCommandLine netsh wlan stop hostednetwork",
+          gbk(u8"setCaption wifiButton 停止"), notRun}},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.what);
+        Rig rig;
+        rig.view.type(nameEdit, "HomeNet8");
+        rig.view.type(passwordEdit, "secret-key");
+        row.before(rig);
+        const Snapshot before = rig.view.controls;
+        rig.platform.commandsStart = false;
+        const CallLog calls = row.click(rig);
+        EXPECT_EQ(calls, row.calls);
+        expectControls(rig, before);
+        for (const std::string& call : calls) {
+            if (call.starts_with("showMessage")) {
+                EXPECT_EQ(call.find("secret-key"), std::string::npos);
+            }
+        }
+
+        // Once netsh can be started again, the same click goes through.
+        rig.platform.commandsStart = true;
+        const CallLog retried = row.click(rig);
+        EXPECT_EQ(std::count(retried.begin(), retried.end(), notRun), 0);
+        EXPECT_NE(rig.view.controls, before);
+    }
+}
+
+// A name and password that make the command line longer than Windows takes (32,767
+// characters): the create is refused as a command that cannot start, the fields keep their
+// texts and stay visible, and the hosted network can still be started and stopped.
+TEST(CreateButton, CommandLongerThanWindowsTakesIsNotRun) {
     Rig rig;
-    rig.platform.commandsStart = false;
-    rig.view.type(nameEdit, "HomeNet8");
+    rig.platform.longestCommand = 32766;
+    const std::string name(20000, 'n');
+    const std::string password(13000, 'p');
+    rig.view.type(nameEdit, name);
+    rig.view.type(passwordEdit, password);
+    const Snapshot before = rig.view.controls;
+    const CallLog calls = rig.clickCreate();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls.back(), gbk(u8"showMessage 无法运行 netsh 命令，请检查后重试！"));
+    expectControls(rig, before);
+    EXPECT_TRUE(rig[nameEdit].visible);
+    EXPECT_EQ(rig[passwordEdit].text, password);
+
+    rig.clickWifi();
+    EXPECT_EQ(rig[wifiButton].caption, gbk(u8"停止"));
+    EXPECT_EQ(rig.platform.commands.back(), "netsh wlan start hostednetwork");
+
+    // Shorter texts make a command that starts.
     rig.view.type(passwordEdit, "12345678");
     rig.clickCreate();
     EXPECT_EQ(rig[createButton].caption, gbk(u8"关闭无线热点"));
-    rig.clickCreate();
-    EXPECT_EQ(rig[createButton].caption, gbk(u8"创建无线热点"));
-    EXPECT_EQ(rig.platform.commands.size(), 2u);
+    EXPECT_FALSE(rig[nameEdit].visible);
 }
 
 // Only the exact caption 关闭无线热点 closes; anything else creates.

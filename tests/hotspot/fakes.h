@@ -7,6 +7,7 @@
 #include "platform/platform_services.h"
 #include "tests/support/text_bytes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -108,7 +109,7 @@ public:
     bool runCommandLine(std::string_view commandLine, bool wait) override {
         log_.push_back("runCommandLine " + std::string(commandLine) + (wait ? " (wait)" : ""));
         commands.emplace_back(commandLine);
-        return commandsStart;
+        return commandsStart && commandLine.size() <= longestCommand;
     }
     int showMessage(std::string_view text) override {
         log_.push_back("showMessage " + std::string(text));
@@ -140,7 +141,9 @@ public:
     }
 
     std::vector<Text> commands;
+    // Whether commands can be started (netsh reachable), and the longest one that can.
     bool commandsStart = true;
+    std::size_t longestCommand = SIZE_MAX;
 
 private:
     CallLog& log_;

@@ -42,6 +42,8 @@ TEST(FixedTexts, AreTheExactCodePage936Bytes) {
         {"shortNameMessage", shortNameMessage, gbk(u8"名称不长度不能小于8位，请重新输入！"), 35},
         {"shortPasswordMessage", shortPasswordMessage, gbk(u8"密码长度不能小于8位，请重新输入！"),
          33},
+        {"commandNotRunMessage", commandNotRunMessage, gbk(u8"无法运行 netsh 命令，请检查后重试！"),
+         35},
         {"allocationFailedMessage", allocationFailedMessage, gbk(u8"分配 %d 字节内存失败!"), 21},
         {"openingCurlyQuote", openingCurlyQuote, gbk(u8"“"), 2},
         {"closingCurlyQuote", closingCurlyQuote, gbk(u8"”"), 2},

@@ -83,6 +83,11 @@ public:
     [[nodiscard]] HWND control(int id) const { return GetDlgItem(window_, id); }
 
     [[nodiscard]] std::string text(int id) const { return textOf(control(id)); }
+    [[nodiscard]] std::size_t textLength(int id) const {
+        DWORD_PTR length = 0;
+        SendMessageTimeoutA(control(id), WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
+        return length;
+    }
     [[nodiscard]] bool visible(int id) const { return IsWindowVisible(control(id)) != FALSE; }
     [[nodiscard]] bool enabled(int id) const { return IsWindowEnabled(control(id)) != FALSE; }
 
@@ -375,6 +380,44 @@ TEST(Wavoro, ShortNameOrPasswordIsRefused) {
     ASSERT_TRUE(Wavoro::waitForCommands(1));
     EXPECT_EQ(Wavoro::commands()[0],
               "netsh wlan set hostednetwork mode=allow ssid=无线热点  key=12345678");
+    EXPECT_TRUE(app.waitForText(createButton, closeCaption));
+    PostMessageA(app.window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.waitForExit(), 0u);
+}
+
+// A name and password too long for a command line (Windows takes 32,767 characters): netsh
+// cannot be started, the user is told so in one box that does not show the password, and the
+// window stays as it was; a shorter password then creates the hotspot.
+TEST(Wavoro, CommandLineTooLongIsNotRun) {
+    Wavoro app;
+    ASSERT_TRUE(app.running());
+    const std::string name(20000, 'n');
+    const std::string password = "secret-" + std::string(13000, 'p');
+    app.type(nameEdit, name);
+    app.type(passwordEdit, password);
+    ASSERT_EQ(app.textLength(nameEdit), name.size());
+    ASSERT_EQ(app.textLength(passwordEdit), password.size());
+
+    app.click(createButton);
+    EXPECT_EQ(app.answerMessageBox(), "信息：|无法运行 netsh 命令，请检查后重试！");
+    EXPECT_EQ(app.answerMessageBox(1000), "(no box)") << "one box only";
+    EXPECT_EQ(app.text(createButton), createCaption);
+    EXPECT_TRUE(app.visible(nameEdit));
+    EXPECT_TRUE(app.visible(passwordEdit));
+    EXPECT_EQ(app.textLength(nameEdit), name.size());
+    EXPECT_EQ(app.textLength(passwordEdit), password.size());
+    EXPECT_EQ(app.text(nameLabel), "无线热点名称：");
+    EXPECT_EQ(app.text(passwordLabel), "无线热点密码：");
+    EXPECT_EQ(app.text(wifiButton), "启动WIFI");
+    EXPECT_TRUE(app.enabled(wifiButton));
+    Sleep(300);
+    EXPECT_TRUE(Wavoro::commands().empty());
+
+    app.type(passwordEdit, "12345678");
+    app.click(createButton);
+    ASSERT_TRUE(Wavoro::waitForCommands(1));
+    EXPECT_EQ(Wavoro::commands()[0],
+              "netsh wlan set hostednetwork mode=allow ssid=" + name + "  key=12345678");
     EXPECT_TRUE(app.waitForText(createButton, closeCaption));
     PostMessageA(app.window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(app.waitForExit(), 0u);
