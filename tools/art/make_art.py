@@ -53,8 +53,7 @@ def over(pixels, mask, colour, opacity=1.0):
     for i, m in enumerate(mask):
         a = m * opacity
         if a > 0:
-            p = pixels[i]
-            pixels[i] = tuple(p[k] + (colour[k] - p[k]) * a for k in range(3))
+            pixels[i] = mix(pixels[i], colour, a)
 
 
 def banner():
