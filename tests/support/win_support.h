@@ -26,41 +26,44 @@ inline std::vector<unsigned char> readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+struct TopLevelSearch {
+    DWORD processId;
+    const char* className;
+    const char* title;
+    HWND found;
+};
+
+// (A named callback: the 32-bit compiler makes no stdcall function of a lambda.)
+inline BOOL CALLBACK matchTopLevel(HWND window, LPARAM param) {
+    auto& s = *reinterpret_cast<TopLevelSearch*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if ((s.processId != 0 && owner != s.processId) || !IsWindowVisible(window)) {
+        return TRUE;
+    }
+    char buffer[256] = {};
+    if (s.className != nullptr) {
+        GetClassNameA(window, buffer, sizeof buffer);
+        if (std::strcmp(buffer, s.className) != 0) {
+            return TRUE;
+        }
+    }
+    if (s.title != nullptr) {
+        GetWindowTextA(window, buffer, sizeof buffer);
+        if (std::strcmp(buffer, s.title) != 0) {
+            return TRUE;
+        }
+    }
+    s.found = window;
+    return FALSE;
+}
+
 // The first visible top-level window of the process (of any process when `processId` is 0) with
 // the class and the title given (any when null), or none.
 inline HWND findTopLevel(DWORD processId, const char* className = nullptr,
                          const char* title = nullptr) {
-    struct Search {
-        DWORD processId;
-        const char* className;
-        const char* title;
-        HWND found;
-    } search{processId, className, title, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(param);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if ((s.processId != 0 && owner != s.processId) || !IsWindowVisible(window)) {
-                return TRUE;
-            }
-            char buffer[256] = {};
-            if (s.className != nullptr) {
-                GetClassNameA(window, buffer, sizeof buffer);
-                if (std::strcmp(buffer, s.className) != 0) {
-                    return TRUE;
-                }
-            }
-            if (s.title != nullptr) {
-                GetWindowTextA(window, buffer, sizeof buffer);
-                if (std::strcmp(buffer, s.title) != 0) {
-                    return TRUE;
-                }
-            }
-            s.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    TopLevelSearch search{processId, className, title, nullptr};
+    EnumWindows(matchTopLevel, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
