@@ -10,6 +10,7 @@
 #include "tests/skin/engine/screen.h"
 #include "tests/skin/engine/test_window.h"
 
+#include "tests/support/message_box.h"
 #include "tests/support/win_check.h"
 #include "tests/support/win_support.h"
 
@@ -529,19 +530,7 @@ BoxCheck box;
 
 void CALLBACK onBoxTimer(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM out) -> BOOL {
-            char cls[16];
-            if (GetClassNameA(hwnd, cls, sizeof cls) > 0 && lstrcmpA(cls, "#32770") == 0 &&
-                IsWindowVisible(hwnd)) {
-                *reinterpret_cast<HWND*>(out) = hwnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    HWND found = test::findMessageBox(GetCurrentProcessId());
     if (found == nullptr) {
         return;
     }
@@ -555,7 +544,7 @@ void CALLBACK onBoxTimer(HWND, UINT, UINT_PTR id, DWORD) {
         GetWindowRect(found, &w);
         OffsetRect(&box.button, -w.left, -w.top);
     }
-    PostMessageA(found, WM_COMMAND, IDOK, 0);
+    test::answerMessageBox(found);
 }
 
 TEST(Dressed, MessageBoxIsDressed) {
