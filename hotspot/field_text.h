@@ -7,7 +7,7 @@
 #pragma once
 
 #include "hotspot/text_allocation.h"
-#include "platform/platform_services.h"
+#include "shared/types.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // memory for a text cannot be had.
 #pragma once
 
-#include "platform/platform_services.h"
+#include "shared/types.h"
 
 #include <cstddef>
 #include <new>

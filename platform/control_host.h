@@ -2,7 +2,7 @@
 // forms, their window handles, and their release at the end of the program.
 #pragma once
 
-#include "platform/platform_services.h"
+#include "shared/types.h"
 
 namespace wavoro {
 

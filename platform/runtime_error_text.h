@@ -1,7 +1,7 @@
 // The text of the runtime error box.
 #pragma once
 
-#include "platform/platform_services.h"
+#include "shared/types.h"
 
 #include <string_view>
 

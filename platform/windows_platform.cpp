@@ -1,14 +1,16 @@
 #include "platform/windows_platform.h"
 
-#include "payloads/payloads.h"
 #include "platform/program_path.h"
 #include "platform/runtime_error_text.h"
+#include "shared/system_library.h"
 
 #include <windows.h>
 
 #include <ole2.h>
+#include <shellapi.h>
 
 #include <string>
+#include <utility>
 
 namespace wavoro {
 
@@ -51,29 +53,19 @@ private:
     HANDLE h_;
 };
 
-using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
-
 // ShellExecuteA, from a shell32.dll loaded at the first banner press rather than with the
 // program: loading the shell and the libraries it pulls in costs every start a few
 // milliseconds, and only a banner press needs them. The library stays loaded (the browser it starts
 // may be talking to it); the system releases it with the process. None when it cannot be loaded.
-ShellExecuteFunction shellExecute() {
-    static const ShellExecuteFunction function = []() -> ShellExecuteFunction {
-        HMODULE shell = LoadLibraryA("shell32.dll");
-        if (shell == nullptr) {
-            return nullptr;
-        }
-        return reinterpret_cast<ShellExecuteFunction>(
-            reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteA")));
-    }();
+decltype(&ShellExecuteA) shellExecute() {
+    static const auto function =
+        WAVORO_FIND_FUNCTION(loadSystemLibrary("shell32.dll"), ShellExecuteA);
     return function;
 }
 
 } // namespace
 
-WindowsPlatform::WindowsPlatform()
-    : programDirectory_(directoryOf(ownPath())),
-      skin_(payloads::skinLibraryName, payloads::skinFunctionName) {}
+WindowsPlatform::WindowsPlatform() : programDirectory_(directoryOf(ownPath())) {}
 
 WindowsPlatform::~WindowsPlatform() {
     endOfProgramCleanUp();
@@ -86,6 +78,10 @@ void WindowsPlatform::initialiseRuntime() {
     oleInitialised_ = SUCCEEDED(OleInitialize(nullptr));
 }
 
+void WindowsPlatform::declareSkinFunction(std::string libraryName, std::string functionName) {
+    skin_.emplace(std::move(libraryName), std::move(functionName));
+}
+
 void WindowsPlatform::endOfProgramCleanUp() {
     if (cleanedUp_) {
         return;
@@ -95,7 +91,9 @@ void WindowsPlatform::endOfProgramCleanUp() {
         host_->releaseForms();
         host_ = nullptr;
     }
-    skin_.release();
+    if (skin_) {
+        skin_->release();
+    }
     if (oleInitialised_) {
         OleUninitialize();
         oleInitialised_ = false;
@@ -169,7 +167,7 @@ void WindowsPlatform::openWebAddress(std::string_view address) {
         target = "about:blank";
     }
     HWND owner = FindWindowA(nullptr, "Microsoft Internet Explorer");
-    if (const ShellExecuteFunction open = shellExecute()) {
+    if (const auto open = shellExecute()) {
         open(owner, "open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     }
 }
@@ -192,7 +190,9 @@ void WindowsPlatform::setControlProperty(ElementId window, ElementId control,
 void WindowsPlatform::attachSkin(std::string_view skinFilePath, std::string_view second) {
     const std::string first = terminated(skinFilePath);
     const std::string other = terminated(second);
-    skin_.callWithTwoTexts(*this, programDirectory_, first.c_str(), other.c_str());
+    if (skin_) {
+        skin_->callWithTwoTexts(*this, programDirectory_, first.c_str(), other.c_str());
+    }
 }
 
 void WindowsPlatform::reportRuntimeError(int code, std::string_view message) {

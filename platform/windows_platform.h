@@ -6,6 +6,7 @@
 #include "platform/library_function.h"
 #include "platform/platform_services.h"
 
+#include <optional>
 #include <string>
 
 namespace wavoro {
@@ -20,6 +21,9 @@ public:
 
     // Makes the program directory the current directory and initialises OLE for the thread.
     void initialiseRuntime();
+    // The one library-function declaration: the skin library and its export, which attachSkin
+    // calls. Without it attachSkin does nothing.
+    void declareSkinFunction(std::string libraryName, std::string functionName);
     // The loaded forms, for the control property operations; nullptr detaches them.
     void setControlHost(ControlHost* host) { host_ = host; }
     // Forms released, the skin library released, OLE released. Runs once.
@@ -41,7 +45,7 @@ public:
 
 private:
     std::string programDirectory_;
-    LibraryFunction skin_;
+    std::optional<LibraryFunction> skin_;
     ControlHost* host_ = nullptr;
     bool oleInitialised_ = false;
     bool cleanedUp_ = false;

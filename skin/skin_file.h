@@ -17,6 +17,8 @@
 // Nothing may follow the last image.
 #pragma once
 
+#include "shared/little_endian.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -192,14 +194,5 @@ private:
 };
 
 [[nodiscard]] SkinError loadSkin(std::span<const std::uint8_t> file, LoadedSkin& out);
-
-// Little-endian helpers shared by the reader and the writer.
-[[nodiscard]] inline std::uint32_t readU32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-[[nodiscard]] inline std::uint16_t readU16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
 
 } // namespace wavoro::skin

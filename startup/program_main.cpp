@@ -53,6 +53,7 @@ constexpr char startWindowFailed[] = "载入启动窗口失败";
 int programMain() {
     WindowsPlatform platform;
     platform.initialiseRuntime();
+    platform.declareSkinFunction(payloads::skinLibraryName, payloads::skinFunctionName);
 
     FormHotspotView view(platform);
     HotspotController controller(view, platform);

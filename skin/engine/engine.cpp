@@ -1,5 +1,7 @@
 #include "skin/engine/engine.h"
 
+#include "shared/system_library.h"
+
 namespace wavoro::skin {
 
 namespace {
@@ -70,8 +72,6 @@ HFONT createTitleFont(const Skin& skin) {
     return CreateFontIndirectA(&font);
 }
 
-using SetWindowAttribute = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
-
 } // namespace
 
 Engine* Engine::current() {
@@ -114,7 +114,8 @@ SkinError Engine::attach(const char* skinFile) {
             destroy(engine);
             return SkinError::NoHook;
         }
-        engine->dwm_ = LoadLibraryA("dwmapi.dll");
+        engine->dwm_ = loadSystemLibrary("dwmapi.dll");
+        engine->setWindowAttribute_ = WAVORO_FIND_FUNCTION(engine->dwm_, DwmSetWindowAttribute);
         theEngine = engine;
     }
     theEngine->adopt(static_cast<LoadedSkin&&>(loaded), font);
@@ -154,15 +155,9 @@ void Engine::windowDestroyed() {
 
 void Engine::setOwnFrame(HWND hwnd, bool own) const {
     // Without this, desktop composition keeps drawing its own frame over ours.
-    if (dwm_ == nullptr) {
-        return;
-    }
-    const auto set = reinterpret_cast<SetWindowAttribute>(
-        reinterpret_cast<void (*)()>(GetProcAddress(dwm_, "DwmSetWindowAttribute")));
-    if (set != nullptr) {
-        const DWORD ncRenderingPolicy = 2; // DWMWA_NCRENDERING_POLICY
-        const DWORD policy = own ? 1 : 0;  // DWMNCRP_DISABLED : DWMNCRP_USEWINDOWSTYLE
-        set(hwnd, ncRenderingPolicy, &policy, sizeof policy);
+    if (setWindowAttribute_ != nullptr) {
+        const auto policy = static_cast<DWORD>(own ? DWMNCRP_DISABLED : DWMNCRP_USEWINDOWSTYLE);
+        setWindowAttribute_(hwnd, DWMWA_NCRENDERING_POLICY, &policy, sizeof policy);
     }
 }
 

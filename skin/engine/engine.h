@@ -7,6 +7,8 @@
 #include "skin/engine/win32.h"
 #include "skin/skin_file.h"
 
+#include <dwmapi.h>
+
 #include <new>
 #include <utility>
 
@@ -63,7 +65,8 @@ private:
     LoadedSkin loaded_;
     HFONT titleFont_ = nullptr;
     HHOOK hook_ = nullptr;
-    HMODULE dwm_ = nullptr;
+    HMODULE dwm_ = nullptr; // dwmapi.dll of the system directory, where there is one
+    decltype(&DwmSetWindowAttribute) setWindowAttribute_ = nullptr;
     bool keepDwm_ = false;
     DWORD thread_ = 0;
     int dressed_ = 0;

@@ -1,6 +1,7 @@
 // The window's icon is rebuilt from the icon group resource: it must come out as the
 // committed icon file, byte for byte, and a damaged group must give no icon at all.
 #include "payloads/icon_file.h"
+#include "shared/little_endian.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,7 @@ Bytes readFile(const char* path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t read32(const Bytes& b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | b[at + 3] << 24);
-}
+using wavoro::readU32;
 
 // What the resource compiler makes of an icon file: the group (header, 14-byte entries
 // numbering the images from 1) and one icon resource per image.
@@ -36,8 +35,8 @@ Resources resourcesOf(const Bytes& file) {
     const std::size_t count = static_cast<std::size_t>(file[4] | file[5] << 8);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = 6 + 16 * i;
-        const std::uint32_t size = read32(file, entry + 8);
-        const std::uint32_t offset = read32(file, entry + 12);
+        const std::uint32_t size = readU32(file, entry + 8);
+        const std::uint32_t offset = readU32(file, entry + 12);
         const auto id = static_cast<std::uint16_t>(i + 1);
         r.group.insert(r.group.end(), file.begin() + static_cast<std::ptrdiff_t>(entry),
                        file.begin() + static_cast<std::ptrdiff_t>(entry + 12));

@@ -2,6 +2,8 @@
 // a 32-bit length n, then n bytes. Numbers are little-endian and need not be aligned.
 #pragma once
 
+#include "shared/little_endian.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -16,11 +18,7 @@ struct EmbeddedBlob {
         if (raw == nullptr) {
             return 0;
         }
-        std::uint32_t n = 0;
-        for (int i = 3; i >= 0; --i) {
-            n = (n << 8) | raw[4 + i];
-        }
-        return static_cast<std::int32_t>(n);
+        return static_cast<std::int32_t>(readU32(raw + 4));
     }
 
     // The payload; empty when the length is 0 or less.
