@@ -1,7 +1,7 @@
 #include "window/control_painting.h"
 
+#include "shared/gdi.h"
 #include "window/form_values.h"
-#include "window/gdi.h"
 
 #include <algorithm>
 
@@ -65,13 +65,7 @@ void drawPicture(HDC dc, const RECT& client, const DecodedPicture& picture, int 
     if (picture.width <= 0 || picture.height <= 0) {
         return;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height; // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = gdi::topDownBitmapInfo(picture.width, picture.height);
 
     const int boxWidth = client.right - client.left;
     const int boxHeight = client.bottom - client.top;

@@ -15,8 +15,8 @@ template <class Paint>
 bool paintsOwnLook(HWND hwnd, UINT message, WPARAM wParam, const Paint& paint, LRESULT& result) {
     switch (message) {
     case WM_PAINT: {
-        const PaintDC dc(hwnd);
-        paint(dc.get());
+        const gdi::PaintScope dc(hwnd);
+        paint(dc.dc());
         result = 0;
         return true;
     }
@@ -109,7 +109,7 @@ void paintButton(HWND hwnd, const ButtonState& state, HDC dc) {
     Engine* engine = Engine::current();
     RECT rc{};
     GetClientRect(hwnd, &rc);
-    Bitmap bitmap(rc.right, rc.bottom);
+    gdi::MemoryBitmap bitmap(rc.right, rc.bottom);
     if (engine == nullptr || !bitmap.ok()) {
         return;
     }
@@ -142,7 +142,7 @@ void paintButton(HWND hwnd, const ButtonState& state, HDC dc) {
         borderWidth = skin.metric(Setting::FocusBorderWidth);
     }
     {
-        Canvas canvas = bitmap.canvas();
+        Canvas canvas = canvasOf(bitmap);
         const Box all{0, 0, rc.right, rc.bottom};
         canvas.fill(all, pixelOf(skin[border]));
         canvas.fill({borderWidth, borderWidth, rc.right - borderWidth, rc.bottom - borderWidth},
@@ -150,7 +150,7 @@ void paintButton(HWND hwnd, const ButtonState& state, HDC dc) {
     }
     const HDC mem = bitmap.dc();
     {
-        const Selected font(mem, fontOf(hwnd));
+        const gdi::Selection font(mem, fontOf(hwnd));
         SetBkMode(mem, TRANSPARENT);
         SetTextColor(mem, skin[disabled ? Setting::ButtonTextDisabled : Setting::ButtonText]);
         drawButtonText(mem, hwnd, style, {4, 2, rc.right - 4, rc.bottom - 2});
@@ -224,7 +224,7 @@ void repaintButton(HWND hwnd) {
         !isPushButton(GetWindowLongA(hwnd, GWL_STYLE))) {
         return;
     }
-    const WindowDC dc(hwnd, WindowDC::Client);
+    const gdi::WindowDc dc(hwnd, gdi::WindowDc::Area::client);
     if (dc.get() != nullptr) {
         paintButton(hwnd, *state, dc.get());
         ValidateRect(hwnd, nullptr);
@@ -394,7 +394,7 @@ void paintEditBorder(HWND hwnd, const EditState& state, HDC clientDC = nullptr) 
         const int width = window.right - window.left;
         const int height = window.bottom - window.top;
         const int edge = static_cast<int>(origin.x - window.left);
-        const WindowDC dc(hwnd, WindowDC::Whole);
+        const gdi::WindowDc dc(hwnd, gdi::WindowDc::Area::window);
         if (dc.get() == nullptr) {
             return;
         }
@@ -423,7 +423,7 @@ void paintEditBorder(HWND hwnd, const EditState& state, HDC clientDC = nullptr) 
         if (clientDC != nullptr) {
             frameColour(clientDC, rc, colour);
         } else {
-            const WindowDC dc(hwnd, WindowDC::Client);
+            const gdi::WindowDc dc(hwnd, gdi::WindowDc::Area::client);
             if (dc.get() != nullptr) {
                 frameColour(dc.get(), rc, colour);
             }

@@ -202,12 +202,12 @@ void paintFrame(HWND hwnd, const FrameState& state, HDC target = nullptr) {
         skin[state.active ? Setting::FrameActive : Setting::FrameInactive];
 
     // The top band (border and title bar), drawn off the screen and copied in one go.
-    Bitmap band(width, l.title.bottom);
+    gdi::MemoryBitmap band(width, l.title.bottom);
     if (!band.ok()) {
         return;
     }
     {
-        Canvas canvas = band.canvas();
+        Canvas canvas = canvasOf(band);
         canvas.fill({0, 0, width, l.title.bottom}, pixelOf(frameColour));
         canvas.stretch(skin.image(state.active ? Image::TitleActive : Image::TitleInactive),
                        l.title);
@@ -225,9 +225,9 @@ void paintFrame(HWND hwnd, const FrameState& state, HDC target = nullptr) {
     }
     const WindowText title(hwnd);
     if (title.length() > 0 && l.text.width() > 0) {
-        const Selected font(band.dc(), engine->titleFont() != nullptr
-                                           ? static_cast<HGDIOBJ>(engine->titleFont())
-                                           : GetStockObject(DEFAULT_GUI_FONT));
+        const gdi::Selection font(band.dc(), engine->titleFont() != nullptr
+                                                 ? static_cast<HGDIOBJ>(engine->titleFont())
+                                                 : GetStockObject(DEFAULT_GUI_FONT));
         SetBkMode(band.dc(), TRANSPARENT);
         SetTextColor(band.dc(),
                      skin[state.active ? Setting::TitleTextActive : Setting::TitleTextInactive]);
@@ -237,7 +237,7 @@ void paintFrame(HWND hwnd, const FrameState& state, HDC target = nullptr) {
                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
 
-    const WindowDC own(hwnd, WindowDC::Whole);
+    const gdi::WindowDc own(hwnd, gdi::WindowDc::Area::window);
     const HDC dc = target != nullptr ? target : own.get();
     if (dc == nullptr) {
         return;

@@ -1,6 +1,8 @@
 // Helpers of the Windows tests: reading the screen, synthetic input, waiting, fixture files.
 #pragma once
 
+#include "shared/gdi.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -98,34 +100,18 @@ inline std::vector<std::uint32_t> capturePixels(RECT area) {
     }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
                                       static_cast<std::size_t>(height));
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
+    const gdi::MemoryBitmap memory(width, height);
+    const gdi::WindowDc screen(nullptr);
     RECT visible{};
     const RECT desktop = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    if (IntersectRect(&visible, &area, &desktop)) {
-        BitBlt(memory, visible.left - area.left, visible.top - area.top,
-               visible.right - visible.left, visible.bottom - visible.top, screen, visible.left,
-               visible.top, SRCCOPY);
+    if (memory.ok() && IntersectRect(&visible, &area, &desktop)) {
+        BitBlt(memory.dc(), visible.left - area.left, visible.top - area.top,
+               visible.right - visible.left, visible.bottom - visible.top, screen.get(),
+               visible.left, visible.top, SRCCOPY);
     }
-    GdiFlush();
-    if (bits != nullptr) {
-        const auto* p = static_cast<const std::uint32_t*>(bits);
+    if (const std::uint32_t* p = memory.ok() ? memory.pixels() : nullptr) {
         pixels.assign(p, p + pixels.size());
     }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
     return pixels;
 }
 
