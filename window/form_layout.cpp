@@ -1,5 +1,7 @@
 #include "window/form_layout.h"
 
+#include "shared/little_endian.h"
+
 #include <algorithm>
 
 namespace wavoro::form {
@@ -33,54 +35,17 @@ ControlEdge controlEdge(int borderStyle) {
 
 KindRoles kindRoles(ElementKind kind) {
     KindRoles r;
-    switch (kind) {
-    case ElementKind::window:
-        r.text = prop::window::title;
-        r.backgroundColour = prop::window::backgroundColour;
-        r.borderStyle = prop::window::borderStyle;
+    for (const KindProperty& p : kindProperties(kind)) {
+        switch (p.role) {
+#define WAVORO_ROLE_CASE(role)                                                                     \
+    case Role::role:                                                                               \
+        r.role = p.number;                                                                         \
         break;
-    case ElementKind::label:
-        r.text = prop::label::caption;
-        r.textColour = prop::label::textColour;
-        r.backgroundColour = prop::label::backgroundColour;
-        r.font = prop::label::font;
-        r.textEffect = prop::label::textEffect;
-        r.horizontalAlignment = prop::label::horizontalAlignment;
-        r.wordWrap = prop::label::wordWrap;
-        r.verticalAlignment = prop::label::verticalAlignment;
-        r.borderStyle = prop::label::borderStyle;
-        break;
-    case ElementKind::button:
-        r.text = prop::button::caption;
-        r.font = prop::button::font;
-        break;
-    case ElementKind::editBox:
-        r.text = prop::editBox::text;
-        r.textColour = prop::editBox::textColour;
-        r.backgroundColour = prop::editBox::backgroundColour;
-        r.font = prop::editBox::font;
-        r.borderStyle = prop::editBox::borderStyle;
-        break;
-    case ElementKind::picBox:
-        r.backgroundColour = prop::picBox::backgroundColour;
-        r.picture = prop::picBox::picture;
-        r.borderStyle = prop::picBox::borderStyle;
-        break;
-    case ElementKind::groupBox:
-        r.text = prop::groupBox::caption;
-        r.textColour = prop::groupBox::textColour;
-        r.backgroundColour = prop::groupBox::backgroundColour;
-        r.font = prop::groupBox::font;
-        break;
-    case ElementKind::transLabel:
-        r.text = prop::transLabel::caption;
-        r.textColour = prop::transLabel::textColour;
-        r.font = prop::transLabel::font;
-        r.textEffect = prop::transLabel::textEffect;
-        r.horizontalAlignment = prop::transLabel::horizontalAlignment;
-        r.wordWrap = prop::transLabel::wordWrap;
-        r.verticalAlignment = prop::transLabel::verticalAlignment;
-        break;
+            WAVORO_FORM_ROLES(WAVORO_ROLE_CASE)
+#undef WAVORO_ROLE_CASE
+        case Role::none:
+            break;
+        }
     }
     return r;
 }
@@ -112,26 +77,13 @@ unsigned labelTextFormat(int horizontalAlignment, bool wordWrap, int verticalAli
     }
 }
 
-namespace {
-
-unsigned readLe(std::span<const unsigned char> bytes, std::size_t at, std::size_t size) {
-    unsigned value = 0;
-    for (std::size_t i = size; i-- > 0;) {
-        value = (value << 8) | bytes[at + i];
-    }
-    return value;
-}
-
-} // namespace
-
 std::vector<IconImage> iconImages(std::span<const unsigned char> iconFile) {
     constexpr std::size_t headerSize = 6;
     constexpr std::size_t entrySize = 16;
-    if (iconFile.size() < headerSize || readLe(iconFile, 0, 2) != 0 ||
-        readLe(iconFile, 2, 2) != 1) {
+    if (iconFile.size() < headerSize || readU16(iconFile, 0) != 0 || readU16(iconFile, 2) != 1) {
         return {};
     }
-    const std::size_t count = readLe(iconFile, 4, 2);
+    const std::size_t count = readU16(iconFile, 4);
     if (iconFile.size() < headerSize + count * entrySize) {
         return {};
     }
@@ -145,7 +97,7 @@ std::vector<IconImage> iconImages(std::span<const unsigned char> iconFile) {
         image.width = width == 0 ? 256 : static_cast<int>(width);
         image.height = height == 0 ? 256 : static_cast<int>(height);
         const unsigned colourCount = iconFile[entry + 2];
-        const unsigned bitCount = readLe(iconFile, entry + 6, 2);
+        const unsigned bitCount = readU16(iconFile, entry + 6);
         if (colourCount != 0) {
             image.colours = static_cast<int>(colourCount);
         } else if (bitCount >= 1 && bitCount <= 8) {
@@ -153,8 +105,8 @@ std::vector<IconImage> iconImages(std::span<const unsigned char> iconFile) {
         } else {
             image.colours = 1 << 24; // true colour, or not told: many
         }
-        const std::size_t size = readLe(iconFile, entry + 8, 4);
-        const std::size_t offset = readLe(iconFile, entry + 12, 4);
+        const std::size_t size = readU32(iconFile, entry + 8);
+        const std::size_t offset = readU32(iconFile, entry + 12);
         if (offset > iconFile.size() || size > iconFile.size() - offset || size == 0) {
             return {};
         }

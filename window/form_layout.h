@@ -43,18 +43,12 @@ struct ControlEdge {
 };
 [[nodiscard]] ControlEdge controlEdge(int borderStyle);
 
-// Which kind property plays which part in building and painting; -1 where the kind has none.
+// Which kind property plays which part in building and painting (the roles of form_kinds.h);
+// -1 where the kind has none.
 struct KindRoles {
-    PropertyNumber text = -1; // kept as the window text: title, caption or field text
-    PropertyNumber textColour = -1;
-    PropertyNumber backgroundColour = -1;
-    PropertyNumber font = -1;
-    PropertyNumber picture = -1;
-    PropertyNumber textEffect = -1;
-    PropertyNumber horizontalAlignment = -1;
-    PropertyNumber wordWrap = -1;
-    PropertyNumber verticalAlignment = -1;
-    PropertyNumber borderStyle = -1;
+#define WAVORO_ROLE_MEMBER(role) PropertyNumber role = -1;
+    WAVORO_FORM_ROLES(WAVORO_ROLE_MEMBER)
+#undef WAVORO_ROLE_MEMBER
 };
 [[nodiscard]] KindRoles kindRoles(ElementKind kind);
 

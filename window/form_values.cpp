@@ -90,14 +90,18 @@ constexpr LabelProperties captionProperties(std::string_view caption, bool wordW
         .textEffect = 0,
         .borderStyle = 0,
         .frameWidth = 8,
-        .frameColours = {0x808080, 0xFFFFFF, 0x808080},
+        .frameColour1 = 0x808080,
+        .frameColour2 = 0xFFFFFF,
+        .frameColour3 = 0x808080,
         .font = Bytes::none,
         .textColour = 0x000000,
         .backgroundColour = defaultColour,
         .backgroundPicture = Bytes::none,
         .pictureMode = 1,
         .gradientBackground = 0,
-        .gradientColours = {0x808080, 0xFFFFFF, 0x808080},
+        .gradientColour1 = 0x808080,
+        .gradientColour2 = 0xFFFFFF,
+        .gradientColour3 = 0x808080,
         .horizontalAlignment = 0,
         .wordWrap = wordWrap,
         .verticalAlignment = 1,
@@ -168,51 +172,55 @@ std::span<const unsigned char> FormResources::bytes(Bytes which) const {
 
 namespace {
 
-// Collects numbered values in order, starting after the common ones.
+// Each kind's list of numbers counts up from 8 without a gap, as numberedProperties (which
+// keeps the values in list order) and every reader by number rely on.
+template <std::size_t N>
+constexpr bool countsUpFromFirstKindProperty(const PropertyNumber (&numbers)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (numbers[i] != prop::firstKindProperty + static_cast<PropertyNumber>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+#define WAVORO_PROPERTY_NUMBER(name, number, type, value, role) number,
+#define WAVORO_CHECK_NUMBERS(kind, Kind, properties)                                               \
+    constexpr PropertyNumber kind##Numbers[] = {properties(WAVORO_PROPERTY_NUMBER)};               \
+    static_assert(countsUpFromFirstKindProperty(kind##Numbers), #Kind " property numbers");
+WAVORO_FORM_KINDS(WAVORO_CHECK_NUMBERS)
+#undef WAVORO_CHECK_NUMBERS
+#undef WAVORO_PROPERTY_NUMBER
+
+#define WAVORO_PROPERTY_ENTRY(name, number, type, value, role) {#name, number, Role::role},
+#define WAVORO_KIND_TABLE(kind, Kind, properties)                                                  \
+    constexpr KindProperty kind##Table[] = {properties(WAVORO_PROPERTY_ENTRY)};
+WAVORO_FORM_KINDS(WAVORO_KIND_TABLE)
+#undef WAVORO_KIND_TABLE
+#undef WAVORO_PROPERTY_ENTRY
+
+// Collects numbered values in order, each as its type is stored.
 class Numbered {
 public:
-    Numbered(const FormElement& element, const FormResources& resources) : resources_(resources) {
+    explicit Numbered(const FormResources& resources) : resources_(resources) {
         values_.reserve(32);
-        values_.emplace_back(std::int64_t{element.left});
-        values_.emplace_back(std::int64_t{element.top});
-        values_.emplace_back(std::int64_t{element.width});
-        values_.emplace_back(std::int64_t{element.height});
-        text(element.tag);
-        values_.emplace_back(element.visible);
-        values_.emplace_back(element.disabled);
-        values_.emplace_back(std::int64_t{element.mousePointer});
     }
 
-    Numbered& text(std::string_view value) {
-        if (value.empty()) {
+    void add(std::string_view text) {
+        if (text.empty()) {
             values_.emplace_back(std::monostate{});
         } else {
-            values_.emplace_back(Text(value));
+            values_.emplace_back(Text(text));
         }
-        return *this;
     }
-    Numbered& flag(bool value) {
-        values_.emplace_back(value);
-        return *this;
-    }
-    Numbered& number(std::int64_t value) {
-        values_.emplace_back(value);
-        return *this;
-    }
-    Numbered& colours(const std::array<std::uint32_t, 3>& value) {
-        for (std::uint32_t c : value) {
-            number(c);
-        }
-        return *this;
-    }
-    Numbered& bytes(Bytes which) {
+    void add(const char*) = delete; // a text is a std::string_view, not a flag
+    void add(bool flag) { values_.emplace_back(flag); }
+    void add(int number) { values_.emplace_back(std::int64_t{number}); }
+    void add(std::uint32_t colour) { values_.emplace_back(std::int64_t{colour}); }
+    void add(Bytes which) {
         const auto data = resources_.bytes(which);
-        return text(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+        add(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
     }
-    Numbered& none() {
-        values_.emplace_back(std::monostate{});
-        return *this;
-    }
+    void add(field::live /*unused*/) { values_.emplace_back(std::monostate{}); }
 
     std::vector<PropertyValue> take() { return std::move(values_); }
 
@@ -223,50 +231,34 @@ private:
 
 } // namespace
 
+std::span<const KindProperty> kindProperties(ElementKind kind) {
+    switch (kind) {
+#define WAVORO_KIND_CASE(kind, Kind, properties)                                                   \
+    case ElementKind::kind:                                                                        \
+        return kind##Table;
+        WAVORO_FORM_KINDS(WAVORO_KIND_CASE)
+#undef WAVORO_KIND_CASE
+    }
+    return {};
+}
+
 std::vector<PropertyValue> numberedProperties(const FormElement& element,
                                               const FormResources& resources) {
-    Numbered n(element, resources);
+    Numbered n(resources);
+#define WAVORO_ADD_COMMON(name, number, field) n.add(element.field);
+    WAVORO_FORM_COMMON_PROPERTIES(WAVORO_ADD_COMMON)
+#undef WAVORO_ADD_COMMON
     std::visit(
         [&n](const auto& p) {
             using P = std::decay_t<decltype(p)>;
-            if constexpr (std::is_same_v<P, WindowProperties>) {
-                n.text(p.title).number(p.borderStyle).number(p.backgroundColour);
-                n.bytes(p.backgroundPicture).number(p.backgroundPictureMode);
-                n.bytes(p.backgroundSound).number(p.soundPlayMode);
-                n.flag(p.controlBox).flag(p.maximiseButton).flag(p.minimiseButton);
-                n.number(p.startPosition).flag(p.closable).bytes(p.icon);
-                n.flag(p.enterMovesFocus).flag(p.escCloses).flag(p.f1OpensHelp);
-                n.text(p.helpFile).number(p.helpContext).flag(p.taskbarButton);
-                n.flag(p.dragAnywhere).number(p.windowShape).flag(p.alwaysOnTop);
-                n.flag(p.keepCaptionActive).text(p.windowClassName);
-            } else if constexpr (std::is_same_v<P, LabelProperties>) {
-                n.text(p.caption).number(p.textEffect).number(p.borderStyle);
-                n.number(p.frameWidth).colours(p.frameColours).bytes(p.font);
-                n.number(p.textColour).number(p.backgroundColour).bytes(p.backgroundPicture);
-                n.number(p.pictureMode).number(p.gradientBackground).colours(p.gradientColours);
-                n.number(p.horizontalAlignment).flag(p.wordWrap).number(p.verticalAlignment);
-                n.text(p.dataSource).text(p.dataColumn);
-            } else if constexpr (std::is_same_v<P, ButtonProperties>) {
-                n.bytes(p.picture).number(p.type).text(p.caption);
-                n.number(p.horizontalAlignment).number(p.verticalAlignment).bytes(p.font);
-            } else if constexpr (std::is_same_v<P, EditBoxProperties>) {
-                n.text(p.text).number(p.borderStyle).number(p.textColour);
-                n.number(p.backgroundColour).bytes(p.font).flag(p.hideSelection);
-                n.number(p.maximumLength).flag(p.multiLine).number(p.scrollBars);
-                n.number(p.alignment).number(p.inputMode).number(p.passwordCharacter);
-                n.number(p.caseConversion).number(p.spinButtons).number(p.spinMinimum);
-                n.number(p.spinMaximum).number(p.selectionStart).number(p.selectionLength);
-                n.none().text(p.dataSource).text(p.dataColumn);
-            } else if constexpr (std::is_same_v<P, PicBoxProperties>) {
-                n.number(p.borderStyle).number(p.backgroundColour).bytes(p.picture);
-                n.number(p.displayMode).flag(p.animate).text(p.dataSource).text(p.dataColumn);
-            } else if constexpr (std::is_same_v<P, GroupBoxProperties>) {
-                n.text(p.caption).number(p.captionAlignment).number(p.textColour);
-                n.number(p.backgroundColour).bytes(p.font);
-            } else if constexpr (std::is_same_v<P, TransLabelProperties>) {
-                n.text(p.caption).number(p.textEffect).bytes(p.font).number(p.textColour);
-                n.number(p.horizontalAlignment).flag(p.wordWrap).number(p.verticalAlignment);
-            }
+#define WAVORO_ADD_VALUE(name, number, type, value, role) n.add(p.name);
+#define WAVORO_ADD_KIND(kind, Kind, properties)                                                    \
+    if constexpr (std::is_same_v<P, Kind##Properties>) {                                           \
+        properties(WAVORO_ADD_VALUE)                                                               \
+    }
+            WAVORO_FORM_KINDS(WAVORO_ADD_KIND)
+#undef WAVORO_ADD_KIND
+#undef WAVORO_ADD_VALUE
         },
         element.properties);
     return n.take();

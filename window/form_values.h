@@ -4,7 +4,8 @@
 #pragma once
 
 #include "hotspot/texts.h"
-#include "platform/platform_services.h"
+#include "shared/types.h"
+#include "window/form_kinds.h"
 
 #include <array>
 #include <cstddef>
@@ -33,9 +34,6 @@ inline constexpr std::string_view passwordCaption =
 inline constexpr std::string_view createButtonCaption = createHotspotCaption;
 inline constexpr std::string_view wifiButtonCaption = wifiReadyCaption;
 
-// 0xFF000000 in a colour value: the system's button-face colour, looked up when used.
-inline constexpr std::uint32_t defaultColour = 0xFF000000;
-
 // Element ids, as the control property operations address them.
 inline constexpr ElementId mainWindowId = 0x52010001;
 inline constexpr ElementId footerLabelId = 0x16010D29;
@@ -48,7 +46,9 @@ inline constexpr ElementId wifiButtonId = 0x16010D00;
 inline constexpr ElementId createButtonId = 0x16010CFF;
 inline constexpr ElementId inputGroupId = 0x16010D28;
 
-enum class ElementKind { window, label, button, editBox, picBox, groupBox, transLabel };
+#define WAVORO_KIND_ENUMERATOR(kind, Kind, properties) kind,
+enum class ElementKind { WAVORO_FORM_KINDS(WAVORO_KIND_ENUMERATOR) };
+#undef WAVORO_KIND_ENUMERATOR
 
 // Event numbers. 0 is the created event of a window and the clicked event of a button.
 namespace event {
@@ -83,246 +83,73 @@ struct EventBinding {
     Handler handler;
 };
 
-// A byte-valued property (picture, icon, sound, font): where its bytes come from. The program
-// hands the bytes over when it loads the form; none means empty.
-enum class Bytes { none, bannerPicture, windowIcon };
-
-// Property numbers. 0 to 7 are shared by every element, 8 upwards belong to the kind.
+// Property numbers. 0 to 7 are shared by every element, 8 upwards belong to the kind
+// (form_kinds.h): prop::label::caption is 8.
 namespace prop {
-inline constexpr PropertyNumber left = 0;
-inline constexpr PropertyNumber top = 1;
-inline constexpr PropertyNumber width = 2;
-inline constexpr PropertyNumber height = 3;
-inline constexpr PropertyNumber tag = 4;
-inline constexpr PropertyNumber visible = 5;
-inline constexpr PropertyNumber disabled = 6;
-inline constexpr PropertyNumber mousePointer = 7;
+#define WAVORO_COMMON_NUMBER(name, number, field) inline constexpr PropertyNumber name = number;
+WAVORO_FORM_COMMON_PROPERTIES(WAVORO_COMMON_NUMBER)
+#undef WAVORO_COMMON_NUMBER
 inline constexpr PropertyNumber firstKindProperty = 8;
 
-namespace window {
-inline constexpr PropertyNumber title = 8;
-inline constexpr PropertyNumber borderStyle = 9;
-inline constexpr PropertyNumber backgroundColour = 10;
-inline constexpr PropertyNumber backgroundPicture = 11;
-inline constexpr PropertyNumber backgroundPictureMode = 12;
-inline constexpr PropertyNumber backgroundSound = 13;
-inline constexpr PropertyNumber soundPlayMode = 14;
-inline constexpr PropertyNumber controlBox = 15;
-inline constexpr PropertyNumber maximiseButton = 16;
-inline constexpr PropertyNumber minimiseButton = 17;
-inline constexpr PropertyNumber startPosition = 18;
-inline constexpr PropertyNumber closable = 19;
-inline constexpr PropertyNumber icon = 20;
-inline constexpr PropertyNumber enterMovesFocus = 21;
-inline constexpr PropertyNumber escCloses = 22;
-inline constexpr PropertyNumber f1OpensHelp = 23;
-inline constexpr PropertyNumber helpFile = 24;
-inline constexpr PropertyNumber helpContext = 25;
-inline constexpr PropertyNumber taskbarButton = 26;
-inline constexpr PropertyNumber dragAnywhere = 27;
-inline constexpr PropertyNumber windowShape = 28;
-inline constexpr PropertyNumber alwaysOnTop = 29;
-inline constexpr PropertyNumber keepCaptionActive = 30;
-inline constexpr PropertyNumber windowClassName = 31;
-} // namespace window
-
-namespace label {
-inline constexpr PropertyNumber caption = 8;
-inline constexpr PropertyNumber textEffect = 9;
-inline constexpr PropertyNumber borderStyle = 10;
-inline constexpr PropertyNumber frameWidth = 11;
-inline constexpr PropertyNumber frameColour1 = 12;
-inline constexpr PropertyNumber frameColour2 = 13;
-inline constexpr PropertyNumber frameColour3 = 14;
-inline constexpr PropertyNumber font = 15;
-inline constexpr PropertyNumber textColour = 16;
-inline constexpr PropertyNumber backgroundColour = 17;
-inline constexpr PropertyNumber backgroundPicture = 18;
-inline constexpr PropertyNumber pictureMode = 19;
-inline constexpr PropertyNumber gradientBackground = 20;
-inline constexpr PropertyNumber gradientColour1 = 21;
-inline constexpr PropertyNumber gradientColour2 = 22;
-inline constexpr PropertyNumber gradientColour3 = 23;
-inline constexpr PropertyNumber horizontalAlignment = 24;
-inline constexpr PropertyNumber wordWrap = 25;
-inline constexpr PropertyNumber verticalAlignment = 26;
-inline constexpr PropertyNumber dataSource = 27;
-inline constexpr PropertyNumber dataColumn = 28;
-} // namespace label
-
-namespace editBox {
-inline constexpr PropertyNumber text = 8;
-inline constexpr PropertyNumber borderStyle = 9;
-inline constexpr PropertyNumber textColour = 10;
-inline constexpr PropertyNumber backgroundColour = 11;
-inline constexpr PropertyNumber font = 12;
-inline constexpr PropertyNumber hideSelection = 13;
-inline constexpr PropertyNumber maximumLength = 14;
-inline constexpr PropertyNumber multiLine = 15;
-inline constexpr PropertyNumber scrollBars = 16;
-inline constexpr PropertyNumber alignment = 17;
-inline constexpr PropertyNumber inputMode = 18;
-inline constexpr PropertyNumber passwordCharacter = 19;
-inline constexpr PropertyNumber caseConversion = 20;
-inline constexpr PropertyNumber spinButtons = 21;
-inline constexpr PropertyNumber spinMinimum = 22;
-inline constexpr PropertyNumber spinMaximum = 23;
-inline constexpr PropertyNumber selectionStart = 24;
-inline constexpr PropertyNumber selectionLength = 25;
-inline constexpr PropertyNumber selectedText = 26;
-inline constexpr PropertyNumber dataSource = 27;
-inline constexpr PropertyNumber dataColumn = 28;
-} // namespace editBox
-
-namespace button {
-inline constexpr PropertyNumber picture = 8;
-inline constexpr PropertyNumber type = 9;
-inline constexpr PropertyNumber caption = 10;
-inline constexpr PropertyNumber horizontalAlignment = 11;
-inline constexpr PropertyNumber verticalAlignment = 12;
-inline constexpr PropertyNumber font = 13;
-} // namespace button
-
-namespace picBox {
-inline constexpr PropertyNumber borderStyle = 8;
-inline constexpr PropertyNumber backgroundColour = 9;
-inline constexpr PropertyNumber picture = 10;
-inline constexpr PropertyNumber displayMode = 11;
-inline constexpr PropertyNumber animate = 12;
-inline constexpr PropertyNumber dataSource = 13;
-inline constexpr PropertyNumber dataColumn = 14;
-} // namespace picBox
-
-namespace groupBox {
-inline constexpr PropertyNumber caption = 8;
-inline constexpr PropertyNumber captionAlignment = 9;
-inline constexpr PropertyNumber textColour = 10;
-inline constexpr PropertyNumber backgroundColour = 11;
-inline constexpr PropertyNumber font = 12;
-} // namespace groupBox
-
-namespace transLabel {
-inline constexpr PropertyNumber caption = 8;
-inline constexpr PropertyNumber textEffect = 9;
-inline constexpr PropertyNumber font = 10;
-inline constexpr PropertyNumber textColour = 11;
-inline constexpr PropertyNumber horizontalAlignment = 12;
-inline constexpr PropertyNumber wordWrap = 13;
-inline constexpr PropertyNumber verticalAlignment = 14;
-} // namespace transLabel
+#define WAVORO_PROPERTY_NUMBER(name, number, type, value, role)                                    \
+    inline constexpr PropertyNumber name = number;
+#define WAVORO_KIND_NUMBERS(kind, Kind, properties)                                                \
+    namespace kind {                                                                               \
+    properties(WAVORO_PROPERTY_NUMBER)                                                             \
+    }
+WAVORO_FORM_KINDS(WAVORO_KIND_NUMBERS)
+#undef WAVORO_KIND_NUMBERS
+#undef WAVORO_PROPERTY_NUMBER
 } // namespace prop
 
-struct WindowProperties {
-    std::string_view title;
-    int borderStyle = 2;
-    std::uint32_t backgroundColour = defaultColour;
-    Bytes backgroundPicture = Bytes::none;
-    int backgroundPictureMode = 1;
-    Bytes backgroundSound = Bytes::none;
-    int soundPlayMode = 0;
-    bool controlBox = true;
-    bool maximiseButton = false;
-    bool minimiseButton = false;
-    int startPosition = 1;
-    bool closable = true;
-    Bytes icon = Bytes::none;
-    bool enterMovesFocus = false;
-    bool escCloses = true;
-    bool f1OpensHelp = false;
-    std::string_view helpFile;
-    int helpContext = 0;
-    bool taskbarButton = true;
-    bool dragAnywhere = false;
-    int windowShape = 0;
-    bool alwaysOnTop = false;
-    bool keepCaptionActive = false;
-    std::string_view windowClassName;
+// The C++ type a kind property is kept as in the form, by its type in form_kinds.h.
+namespace field {
+using text = std::string_view;
+using number = int;
+using colour = std::uint32_t;
+using flag = bool;
+using bytes = Bytes;
+struct live {}; // nothing is kept
+} // namespace field
+
+// One record per kind, <Kind>Properties, with a member per property holding its default:
+// WindowProperties, LabelProperties, ButtonProperties, EditBoxProperties, PicBoxProperties,
+// GroupBoxProperties, TransLabelProperties.
+#define WAVORO_PROPERTY_FIELD(name, number, type, value, role) field::type name = value;
+#define WAVORO_KIND_RECORD(kind, Kind, properties)                                                 \
+    struct Kind##Properties {                                                                      \
+        properties(WAVORO_PROPERTY_FIELD)                                                          \
+    };
+WAVORO_FORM_KINDS(WAVORO_KIND_RECORD)
+#undef WAVORO_KIND_RECORD
+#undef WAVORO_PROPERTY_FIELD
+
+namespace detail {
+template <class Ignored, class... Kinds>
+struct KindVariant {
+    using type = std::variant<Kinds...>;
+};
+} // namespace detail
+
+// One of the records, in the order of ElementKind.
+#define WAVORO_KIND_ALTERNATIVE(kind, Kind, properties) , Kind##Properties
+using KindProperties = detail::KindVariant<void WAVORO_FORM_KINDS(WAVORO_KIND_ALTERNATIVE)>::type;
+#undef WAVORO_KIND_ALTERNATIVE
+
+// The part a kind property plays in building and painting (form_layout.h: KindRoles).
+#define WAVORO_ROLE_ENUMERATOR(role) role,
+enum class Role { none, WAVORO_FORM_ROLES(WAVORO_ROLE_ENUMERATOR) };
+#undef WAVORO_ROLE_ENUMERATOR
+
+// A kind property as its list in form_kinds.h names it.
+struct KindProperty {
+    std::string_view name;
+    PropertyNumber number;
+    Role role;
 };
 
-struct LabelProperties {
-    std::string_view caption;
-    int textEffect = 0;
-    int borderStyle = 0;
-    int frameWidth = 8;
-    std::array<std::uint32_t, 3> frameColours{0x808080, 0xFFFFFF, 0x808080};
-    Bytes font = Bytes::none;
-    std::uint32_t textColour = 0x000000;
-    std::uint32_t backgroundColour = defaultColour;
-    Bytes backgroundPicture = Bytes::none;
-    int pictureMode = 1;
-    int gradientBackground = 0;
-    std::array<std::uint32_t, 3> gradientColours{0x808080, 0xFFFFFF, 0x808080};
-    int horizontalAlignment = 0;
-    bool wordWrap = false;
-    int verticalAlignment = 1;
-    std::string_view dataSource;
-    std::string_view dataColumn;
-};
-
-struct EditBoxProperties {
-    std::string_view text;
-    int borderStyle = 5;
-    std::uint32_t textColour = 0x000000;
-    std::uint32_t backgroundColour = 0xFFFFFF;
-    Bytes font = Bytes::none;
-    bool hideSelection = true;
-    int maximumLength = 0;
-    bool multiLine = false;
-    int scrollBars = 0;
-    int alignment = 0;
-    int inputMode = 0;
-    int passwordCharacter = 42;
-    int caseConversion = 0;
-    int spinButtons = 0;
-    int spinMinimum = 0;
-    int spinMaximum = 100;
-    int selectionStart = 0;
-    int selectionLength = 0;
-    std::string_view dataSource;
-    std::string_view dataColumn;
-};
-
-struct ButtonProperties {
-    Bytes picture = Bytes::none;
-    int type = 0;
-    std::string_view caption;
-    int horizontalAlignment = 1;
-    int verticalAlignment = 1;
-    Bytes font = Bytes::none;
-};
-
-struct PicBoxProperties {
-    int borderStyle = 0;
-    std::uint32_t backgroundColour = defaultColour;
-    Bytes picture = Bytes::none;
-    int displayMode = 0;
-    bool animate = true;
-    std::string_view dataSource;
-    std::string_view dataColumn;
-};
-
-struct GroupBoxProperties {
-    std::string_view caption;
-    int captionAlignment = 0;
-    std::uint32_t textColour = 0x000000;
-    std::uint32_t backgroundColour = defaultColour;
-    Bytes font = Bytes::none;
-};
-
-struct TransLabelProperties {
-    std::string_view caption;
-    int textEffect = 0;
-    Bytes font = Bytes::none;
-    std::uint32_t textColour = 0x000000;
-    int horizontalAlignment = 0;
-    bool wordWrap = false;
-    int verticalAlignment = 1;
-};
-
-// In the order of ElementKind.
-using KindProperties =
-    std::variant<WindowProperties, LabelProperties, ButtonProperties, EditBoxProperties,
-                 PicBoxProperties, GroupBoxProperties, TransLabelProperties>;
+// The properties of a kind from 8 on, in number order.
+[[nodiscard]] std::span<const KindProperty> kindProperties(ElementKind kind);
 
 struct FormElement {
     std::string_view role; // the role name used in code, e.g. "createButton"
