@@ -223,8 +223,14 @@ bool MainWindow::buildWindow() {
 
     window.refreshBrush();
     const Text title = asText(window.value(form::prop::window::title));
-    HWND hwnd = runtime::createWindow(window, exStyle, title.c_str(), style, left, top, width,
-                                      height, nullptr, 0);
+    HWND hwnd = runtime::createWindow({.target = &window,
+                                       .text = title.c_str(),
+                                       .style = style,
+                                       .exStyle = exStyle,
+                                       .left = left,
+                                       .top = top,
+                                       .width = width,
+                                       .height = height});
     if (hwnd == nullptr) {
         return false;
     }
@@ -295,100 +301,100 @@ void MainWindow::applyWindowIcons() {
 bool MainWindow::buildControl(std::size_t index) {
     Element& control = *elements_[index];
     const form::FormElement& f = control.source;
-    HWND parent = handle();
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
-    if (f.disabled) {
-        style |= WS_DISABLED;
-    }
-    if (f.tabStop) {
-        style |= WS_TABSTOP;
-    }
-    DWORD exStyle = 0;
     const int id = form::childIdentifier(index - 1);
     const Text text = control.roles.text >= 0 ? asText(control.value(control.roles.text)) : Text();
     const int border = control.roles.borderStyle >= 0
                            ? static_cast<int>(control.number(control.roles.borderStyle))
                            : 0;
+    runtime::CreateArgs args{.text = text.c_str(),
+                             .style = WS_CHILD | WS_CLIPSIBLINGS,
+                             .left = f.left,
+                             .top = f.top,
+                             .width = f.width,
+                             .height = f.height,
+                             .parent = handle(),
+                             .childId = id};
+    if (f.disabled) {
+        args.style |= WS_DISABLED;
+    }
+    if (f.tabStop) {
+        args.style |= WS_TABSTOP;
+    }
 
     control.refreshBrush();
     control.refreshFont();
-    HWND hwnd = nullptr;
-    auto createSystem = [&](const char* cls) {
-        return CreateWindowExA(exStyle, cls, text.c_str(), style, f.left, f.top, f.width, f.height,
-                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                               GetModuleHandleA(nullptr), nullptr);
-    };
     switch (control.kind()) {
     case ElementKind::transLabel:
-        exStyle |= WS_EX_TRANSPARENT;
-        hwnd = runtime::createWindow(control, exStyle, text.c_str(), style, f.left, f.top, f.width,
-                                     f.height, parent, id);
+        args.target = &control;
+        args.exStyle |= WS_EX_TRANSPARENT;
         break;
     case ElementKind::picBox:
         control.refreshPicture();
-        hwnd = runtime::createWindow(control, exStyle | edgeExStyle(border), "",
-                                     style | edgeStyle(border), f.left, f.top, f.width, f.height,
-                                     parent, id);
+        args.target = &control;
+        args.text = "";
+        args.style |= edgeStyle(border);
+        args.exStyle |= edgeExStyle(border);
         break;
     case ElementKind::label:
-        hwnd = runtime::createWindow(control, exStyle | edgeExStyle(border), text.c_str(),
-                                     style | edgeStyle(border), f.left, f.top, f.width, f.height,
-                                     parent, id);
+        args.target = &control;
+        args.style |= edgeStyle(border);
+        args.exStyle |= edgeExStyle(border);
         break;
     case ElementKind::editBox: {
-        style |= ES_AUTOHSCROLL | edgeStyle(border);
-        exStyle |= edgeExStyle(border);
+        args.systemClass = "EDIT";
+        args.style |= ES_AUTOHSCROLL | edgeStyle(border);
+        args.exStyle |= edgeExStyle(border);
         if (!control.flag(form::prop::editBox::hideSelection)) {
-            style |= ES_NOHIDESEL;
+            args.style |= ES_NOHIDESEL;
         }
         switch (control.number(form::prop::editBox::alignment)) {
         case 1:
-            style |= ES_CENTER;
+            args.style |= ES_CENTER;
             break;
         case 2:
-            style |= ES_RIGHT;
+            args.style |= ES_RIGHT;
             break;
         default:
             break;
         }
         const auto mode = control.number(form::prop::editBox::inputMode);
         if (mode == 1) {
-            style |= ES_READONLY;
+            args.style |= ES_READONLY;
         } else if (mode == 2) {
-            style |= ES_PASSWORD;
+            args.style |= ES_PASSWORD;
         }
         switch (control.number(form::prop::editBox::caseConversion)) {
         case 1:
-            style |= ES_LOWERCASE;
+            args.style |= ES_LOWERCASE;
             break;
         case 2:
-            style |= ES_UPPERCASE;
+            args.style |= ES_UPPERCASE;
             break;
         default:
             break;
         }
-        hwnd = createSystem("EDIT");
         break;
     }
     case ElementKind::button: {
+        args.systemClass = "BUTTON";
         const auto type = control.number(form::prop::button::type);
-        style |= (type == 1 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_MULTILINE;
+        args.style |= (type == 1 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_MULTILINE;
         const auto h = control.number(form::prop::button::horizontalAlignment);
         const auto v = control.number(form::prop::button::verticalAlignment);
-        style |= h == 0 ? BS_LEFT : h == 2 ? BS_RIGHT : BS_CENTER;
-        style |= v == 0 ? BS_TOP : v == 2 ? BS_BOTTOM : BS_VCENTER;
-        hwnd = createSystem("BUTTON");
+        args.style |= h == 0 ? BS_LEFT : h == 2 ? BS_RIGHT : BS_CENTER;
+        args.style |= v == 0 ? BS_TOP : v == 2 ? BS_BOTTOM : BS_VCENTER;
         break;
     }
     case ElementKind::groupBox: {
+        args.systemClass = "BUTTON";
         const auto a = control.number(form::prop::groupBox::captionAlignment);
-        style |= BS_GROUPBOX | (a == 1 ? BS_CENTER : a == 2 ? BS_RIGHT : BS_LEFT);
-        hwnd = createSystem("BUTTON");
+        args.style |= BS_GROUPBOX | (a == 1 ? BS_CENTER : a == 2 ? BS_RIGHT : BS_LEFT);
         break;
     }
     case ElementKind::window:
         return false; // a window cannot sit inside the window
     }
+    HWND hwnd = runtime::createWindow(args);
     if (hwnd == nullptr) {
         return false;
     }

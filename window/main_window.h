@@ -77,7 +77,7 @@ private:
     LRESULT onControlColour(HDC dc, HWND control);
     void onActivate(WPARAM wParam);
     void restoreFocus();
-    bool onMouse(Element& element, UINT message, WPARAM wParam, LPARAM lParam);
+    void raiseMouseEvent(const Element& element, UINT message, WPARAM wParam, LPARAM lParam);
 
     void raise(const Element& element, int eventNumber, const FormEventArgs& args = {});
     void moveFocus(bool forward);

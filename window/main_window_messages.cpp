@@ -4,13 +4,16 @@
 
 #include <windowsx.h>
 
+#include <optional>
+
 namespace wavoro {
 
 using form::ElementKind;
 
 namespace {
 
-int eventOfMouseMessage(UINT message) {
+// The mouse event a message raises, if it is one.
+std::optional<int> eventOfMouseMessage(UINT message) {
     switch (message) {
     case WM_LBUTTONDOWN:
         return form::event::leftButtonDown;
@@ -25,7 +28,7 @@ int eventOfMouseMessage(UINT message) {
     case WM_MOUSEMOVE:
         return form::event::mouseMove;
     default:
-        return 1; // not a mouse event
+        return std::nullopt;
     }
 }
 
@@ -94,9 +97,7 @@ LRESULT MainWindow::onWindowMessage(Element& window, HWND hwnd, UINT message, WP
         InvalidateRect(hwnd, nullptr, TRUE);
         break;
     default:
-        if (onMouse(window, message, wParam, lParam)) {
-            return 0;
-        }
+        raiseMouseEvent(window, message, wParam, lParam);
         break;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -118,9 +119,7 @@ LRESULT MainWindow::onControlMessage(Element& control, HWND hwnd, UINT message, 
         return result;
     }
     default:
-        if (onMouse(control, message, wParam, lParam)) {
-            return 0;
-        }
+        raiseMouseEvent(control, message, wParam, lParam);
         break;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -136,10 +135,12 @@ void MainWindow::onCommand(WPARAM wParam, LPARAM lParam) {
     }
 }
 
-bool MainWindow::onMouse(Element& element, UINT message, WPARAM wParam, LPARAM lParam) {
-    const int eventNumber = eventOfMouseMessage(message);
-    if (eventNumber > 0) {
-        return false;
+// A mouse message raises its event, and then has its default handling.
+void MainWindow::raiseMouseEvent(const Element& element, UINT message, WPARAM wParam,
+                                 LPARAM lParam) {
+    const std::optional<int> eventNumber = eventOfMouseMessage(message);
+    if (!eventNumber) {
+        return;
     }
     FormEventArgs args;
     args.x = GET_X_LPARAM(lParam);
@@ -147,8 +148,7 @@ bool MainWindow::onMouse(Element& element, UINT message, WPARAM wParam, LPARAM l
     args.modifierKeys = ((wParam & MK_CONTROL) != 0 ? form::modifier::ctrl : 0) +
                         ((wParam & MK_SHIFT) != 0 ? form::modifier::shift : 0) +
                         (GetKeyState(VK_MENU) < 0 ? form::modifier::alt : 0);
-    raise(element, eventNumber, args);
-    return false; // the default handling goes on
+    raise(element, *eventNumber, args);
 }
 
 } // namespace wavoro

@@ -83,17 +83,18 @@ const char* windowClassName() {
     return registered ? className : nullptr;
 }
 
-HWND createWindow(WindowTarget& target, DWORD exStyle, const char* text, DWORD style, int left,
-                  int top, int width, int height, HWND parent, int childId) {
-    const char* cls = windowClassName();
+HWND createWindow(const CreateArgs& args) {
+    const char* cls = args.target != nullptr ? windowClassName() : args.systemClass;
     if (cls == nullptr) {
         return nullptr;
     }
-    state().creating = &target;
-    HMENU menu =
-        (style & WS_CHILD) != 0 ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(childId)) : nullptr;
-    HWND hwnd = CreateWindowExA(exStyle, cls, text, style, left, top, width, height, parent, menu,
-                                GetModuleHandleA(nullptr), nullptr);
+    state().creating = args.target;
+    HMENU menu = (args.style & WS_CHILD) != 0
+                     ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.childId))
+                     : nullptr;
+    HWND hwnd =
+        CreateWindowExA(args.exStyle, cls, args.text, args.style, args.left, args.top, args.width,
+                        args.height, args.parent, menu, GetModuleHandleA(nullptr), nullptr);
     state().creating = nullptr;
     return hwnd;
 }

@@ -1,6 +1,44 @@
 // The runtime's window machinery shared by every form: one window class whose procedure finds
 // the object behind each window in a map, the count of the program's windows (the quit message
 // goes out when the last one is gone) and the message loop with the forms' key pre-filter.
+//
+// The way of a message
+// --------------------
+// A form (MainWindow is the only one) is a set of elements, the window and its controls. Each
+// element is a WindowTarget. The window and the self-drawn controls (labels, the transparent
+// label, the picture box) are made with createWindow in the runtime's one class; the others
+// (edit boxes, buttons, the group frame) are the system's own "EDIT" and "BUTTON" controls.
+//
+// A message for a window of the runtime's class goes
+//
+//     DispatchMessageA -> windowProcedure (window_runtime.cpp)
+//         -> the target's onMessage, found in the map by window handle (the first message of a
+//            new window, WM_GETMINMAXINFO or WM_NCCREATE, is what puts it into the map)
+//         -> MainWindow::Element::onMessage (main_window_element.h)
+//         -> MainWindow::onWindowMessage for the window, onControlMessage for a control
+//            (main_window_messages.cpp).
+//
+// There MainWindow paints the element, keeps its font, and turns mouse messages into form
+// events: MainWindow::raise looks up the form's binding for the element and the event number
+// and, when there is one, calls the FormEventSink (the program's handlers, startup/). What
+// MainWindow does not answer goes to DefWindowProcA. An exception never leaves onMessage
+// through the system's code: windowProcedure stops it there. After WM_NCDESTROY the target is
+// told (onDestroyed) and forgotten.
+//
+// A system control keeps the system's window procedure. MainWindow watches it through a
+// comctl32 subclass (MainWindow::controlSubclass, main_window.cpp), which fills backgrounds the
+// system leaves alone and learns of WM_NCDESTROY, then passes every message on. What a system
+// control tells, it tells its parent: BN_CLICKED in WM_COMMAND and the WM_CTLCOLOR* questions
+// arrive at the window's onWindowMessage, and a click raises the button's clicked event there.
+// The skin engine (jedata.dll), once attached, adds subclasses of its own to the window and to
+// the controls it dresses; they sit in front of ours and hand on what they do not draw.
+//
+// Keys take a detour first. The message loop (runMessageLoop, pumpWaitingMessages) hands every
+// key message to preTranslate, which asks the KeyFilter of the top-level window the message's
+// window belongs to (addTopLevel registered it): MainWindow::preTranslate
+// (main_window_keyboard.cpp) moves the focus on Tab and Shift+Tab, closes the window on Esc and
+// clicks the default button on Enter. A key it takes never reaches the control; the others go
+// on through TranslateMessage and DispatchMessageA as above.
 #pragma once
 
 #include <windows.h>
@@ -30,10 +68,25 @@ namespace runtime {
 // redraw on resizing, the arrow cursor, no background brush. Registered on first use.
 [[nodiscard]] const char* windowClassName();
 
-// Creates a window of the runtime's class for the target. The target is known from the first
-// message on and forgotten after WM_NCDESTROY.
-HWND createWindow(WindowTarget& target, DWORD exStyle, const char* text, DWORD style, int left,
-                  int top, int width, int height, HWND parent, int childId);
+// What a window is made with. A window of the runtime's class has a target; a control of a
+// system class ("EDIT", "BUTTON") has the class name instead and no target.
+struct CreateArgs {
+    WindowTarget* target = nullptr;
+    const char* systemClass = nullptr;
+    const char* text = "";
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    HWND parent = nullptr;
+    int childId = 0; // for a WS_CHILD window
+};
+
+// Creates the window. A target is known from the window's first message on and forgotten
+// after WM_NCDESTROY.
+HWND createWindow(const CreateArgs& args);
 
 // A top-level window of the program: counted until it is destroyed, and its key filter asked
 // about every key message of its window tree.
