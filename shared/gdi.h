@@ -10,26 +10,26 @@
 
 namespace wavoro::gdi {
 
-// A GDI object (brush, font, bitmap, region) deleted with DeleteObject.
-template <typename H>
-class Object {
+// A handle owned by the scope, released with Release (a function object taking the handle).
+template <typename H, typename Release>
+class Owned {
 public:
-    Object() = default;
-    explicit Object(H handle) : handle_(handle) {}
-    ~Object() { reset(); }
-    Object(Object&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    Object& operator=(Object&& other) noexcept {
+    Owned() = default;
+    explicit Owned(H handle) : handle_(handle) {}
+    ~Owned() { reset(); }
+    Owned(Owned&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    Owned& operator=(Owned&& other) noexcept {
         if (this != &other) {
             reset(std::exchange(other.handle_, nullptr));
         }
         return *this;
     }
-    Object(const Object&) = delete;
-    Object& operator=(const Object&) = delete;
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
 
     void reset(H handle = nullptr) {
         if (handle_ != nullptr) {
-            DeleteObject(handle_);
+            Release{}(handle_);
         }
         handle_ = handle;
     }
@@ -39,35 +39,20 @@ private:
     H handle_ = nullptr;
 };
 
+struct DeleteGdiObject {
+    void operator()(HGDIOBJ handle) const { DeleteObject(handle); }
+};
+struct DestroyIconHandle {
+    void operator()(HICON handle) const { DestroyIcon(handle); }
+};
+
+// A GDI object (brush, font, bitmap, region) deleted with DeleteObject.
+template <typename H>
+using Object = Owned<H, DeleteGdiObject>;
 using Brush = Object<HBRUSH>;
 
 // An icon destroyed with DestroyIcon.
-class Icon {
-public:
-    Icon() = default;
-    explicit Icon(HICON handle) : handle_(handle) {}
-    ~Icon() { reset(); }
-    Icon(Icon&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    Icon& operator=(Icon&& other) noexcept {
-        if (this != &other) {
-            reset(std::exchange(other.handle_, nullptr));
-        }
-        return *this;
-    }
-    Icon(const Icon&) = delete;
-    Icon& operator=(const Icon&) = delete;
-
-    void reset(HICON handle = nullptr) {
-        if (handle_ != nullptr) {
-            DestroyIcon(handle_);
-        }
-        handle_ = handle;
-    }
-    [[nodiscard]] HICON get() const { return handle_; }
-
-private:
-    HICON handle_ = nullptr;
-};
+using Icon = Owned<HICON, DestroyIconHandle>;
 
 // An object selected into a device context for one scope.
 class Selection {
