@@ -3,6 +3,7 @@
 // the banner is the committed picture, and the two skin files are byte arrays of exactly the
 // files built for this target.
 #include "payloads/payloads.h"
+#include "shared/little_endian.h"
 
 #include "tests/support/win_check.h"
 #include "tests/support/win_support.h"
@@ -21,9 +22,7 @@ Bytes bytesOf(std::span<const unsigned char> span) {
 }
 
 std::uint32_t dimensionCount(const wavoro::EmbeddedBlob& blob) {
-    const unsigned char* p = blob.raw;
-    return static_cast<std::uint32_t>(p[0] | p[1] << 8 | p[2] << 16) |
-           static_cast<std::uint32_t>(p[3]) << 24;
+    return wavoro::readU32(blob.raw);
 }
 
 // Equal bytes; on a difference only the sizes are told.
