@@ -347,32 +347,12 @@ bool MainWindow::buildControl(std::size_t index) {
         if (!control.flag(form::prop::editBox::hideSelection)) {
             args.style |= ES_NOHIDESEL;
         }
-        switch (control.number(form::prop::editBox::alignment)) {
-        case 1:
-            args.style |= ES_CENTER;
-            break;
-        case 2:
-            args.style |= ES_RIGHT;
-            break;
-        default:
-            break;
-        }
+        const auto alignment = control.number(form::prop::editBox::alignment);
+        args.style |= alignment == 1 ? ES_CENTER : alignment == 2 ? ES_RIGHT : ES_LEFT;
         const auto mode = control.number(form::prop::editBox::inputMode);
-        if (mode == 1) {
-            args.style |= ES_READONLY;
-        } else if (mode == 2) {
-            args.style |= ES_PASSWORD;
-        }
-        switch (control.number(form::prop::editBox::caseConversion)) {
-        case 1:
-            args.style |= ES_LOWERCASE;
-            break;
-        case 2:
-            args.style |= ES_UPPERCASE;
-            break;
-        default:
-            break;
-        }
+        args.style |= mode == 1 ? ES_READONLY : mode == 2 ? ES_PASSWORD : 0;
+        const auto conversion = control.number(form::prop::editBox::caseConversion);
+        args.style |= conversion == 1 ? ES_LOWERCASE : conversion == 2 ? ES_UPPERCASE : 0;
         break;
     }
     case ElementKind::button: {
