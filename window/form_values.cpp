@@ -191,6 +191,34 @@ WAVORO_FORM_KINDS(WAVORO_CHECK_NUMBERS)
 #undef WAVORO_CHECK_NUMBERS
 #undef WAVORO_PROPERTY_NUMBER
 
+// A role reads its property as one type: the window text as a text, colours as colours, fonts
+// and pictures as bytes, word wrap as a flag, the rest as numbers.
+template <class Type>
+constexpr bool fitsRole(Role role) {
+    switch (role) {
+    case Role::none:
+        return true;
+    case Role::text:
+        return std::is_same_v<Type, field::text>;
+    case Role::textColour:
+    case Role::backgroundColour:
+        return std::is_same_v<Type, field::colour>;
+    case Role::font:
+    case Role::picture:
+        return std::is_same_v<Type, field::bytes>;
+    case Role::wordWrap:
+        return std::is_same_v<Type, field::flag>;
+    default:
+        return std::is_same_v<Type, field::number>;
+    }
+}
+#define WAVORO_CHECK_ROLE(name, number, type, value, role)                                         \
+    static_assert(fitsRole<field::type>(Role::role), #name " cannot play the role " #role);
+#define WAVORO_CHECK_ROLES(kind, Kind, properties) properties(WAVORO_CHECK_ROLE)
+WAVORO_FORM_KINDS(WAVORO_CHECK_ROLES)
+#undef WAVORO_CHECK_ROLES
+#undef WAVORO_CHECK_ROLE
+
 #define WAVORO_PROPERTY_ENTRY(name, number, type, value, role) {#name, number, Role::role},
 #define WAVORO_KIND_TABLE(kind, Kind, properties)                                                  \
     constexpr KindProperty kind##Table[] = {properties(WAVORO_PROPERTY_ENTRY)};
