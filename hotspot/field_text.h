@@ -3,7 +3,7 @@
 //
 // A text ends at its first zero byte, if it has one; a missing text is the empty text. Every
 // text returned here is new and built in a single allocation; when that allocation fails, or its
-// size would not fit, TextAllocationError is thrown.
+// size would not fit, MemoryExhausted is thrown.
 #pragma once
 
 #include "hotspot/text_allocation.h"

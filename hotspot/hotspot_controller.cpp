@@ -2,10 +2,7 @@
 
 #include "hotspot/field_text.h"
 #include "hotspot/texts.h"
-
-#include <algorithm>
-#include <array>
-#include <charconv>
+#include "platform/runtime_error_text.h"
 
 namespace wavoro {
 
@@ -13,48 +10,21 @@ namespace {
 
 using enum HotspotControl;
 
-// Writes the out-of-memory message with the byte count into a buffer of its own, so that
-// reporting exhausted memory needs no memory.
-class AllocationFailureMessage {
-public:
-    explicit AllocationFailureMessage(std::size_t requestedBytes) {
-        const std::size_t slot = allocationFailedMessage.find("%d");
-        char* out = append(buffer_.data(), allocationFailedMessage.substr(0, slot));
-        out = std::to_chars(out, out + maxDigits, requestedBytes).ptr;
-        out = append(out, allocationFailedMessage.substr(slot + 2));
-        length_ = static_cast<std::size_t>(out - buffer_.data());
-    }
-
-    [[nodiscard]] std::string_view text() const { return {buffer_.data(), length_}; }
-
-private:
-    static constexpr std::size_t maxDigits = 20;
-
-    static char* append(char* out, std::string_view piece) {
-        return std::copy(piece.begin(), piece.end(), out);
-    }
-
-    std::array<char, allocationFailedMessage.size() + maxDigits> buffer_{};
-    std::size_t length_ = 0;
-};
-
 } // namespace
 
 template <class Procedure>
-void HotspotController::runReportingAllocationFailure(Procedure procedure) {
-    // The procedures run inside window callbacks: nothing may be thrown out of them.
+void HotspotController::runToTheEndOrFail(Procedure procedure) {
+    // The procedures run inside window callbacks: nothing may be thrown out of them, and a
+    // procedure that cannot go on (exhausted memory above all) ends the program.
     try {
         procedure();
-    } catch (const TextAllocationError& error) {
-        platform_.reportRuntimeError(0, AllocationFailureMessage(error.requestedBytes()).text());
     } catch (...) {
-        // Only a text copy made by the view can fail here, and it does not tell its size.
-        platform_.reportRuntimeError(0, AllocationFailureMessage(0).text());
+        platform_.reportRuntimeError(0, CurrentExceptionMessage().text());
     }
 }
 
 void HotspotController::onCreateButtonClick() {
-    runReportingAllocationFailure([this] {
+    runToTheEndOrFail([this] {
         const Text caption = view_.getCaption(createButton);
         if (sameText(caption, closeHotspotCaption)) {
             closeHotspot();
@@ -65,7 +35,7 @@ void HotspotController::onCreateButtonClick() {
 }
 
 void HotspotController::onWifiButtonClick() {
-    runReportingAllocationFailure([this] {
+    runToTheEndOrFail([this] {
         const Text caption = view_.getCaption(wifiButton);
         const bool stop = sameText(caption, stopWifiCaption);
         view_.setCaption(wifiButton, stop ? startWifiCaption : stopWifiCaption);

@@ -32,7 +32,7 @@ private:
     [[nodiscard]] Text expandedField(HotspotControl edit);
     [[nodiscard]] bool fieldTooShort(HotspotControl edit);
     template <class Procedure>
-    void runReportingAllocationFailure(Procedure procedure);
+    void runToTheEndOrFail(Procedure procedure);
 
     HotspotView& view_;
     PlatformServices& platform_;

@@ -16,7 +16,7 @@ std::size_t failingBlockSize = noFailure;
 
 std::size_t addTextLengths(std::size_t a, std::size_t b) {
     if (a > std::numeric_limits<std::size_t>::max() - b) {
-        throw TextAllocationError(std::numeric_limits<std::size_t>::max());
+        throw MemoryExhausted(std::numeric_limits<std::size_t>::max());
     }
     return a + b;
 }
@@ -24,14 +24,14 @@ std::size_t addTextLengths(std::size_t a, std::size_t b) {
 Text allocateText(std::size_t length) {
     const std::size_t blockSize = addTextLengths(length, 1);
     if (blockSize >= failingBlockSize) {
-        throw TextAllocationError(blockSize);
+        throw MemoryExhausted(blockSize);
     }
     try {
         return Text(length, '\0');
     } catch (const std::bad_alloc&) {
-        throw TextAllocationError(blockSize);
+        throw MemoryExhausted(blockSize);
     } catch (const std::length_error&) {
-        throw TextAllocationError(blockSize);
+        throw MemoryExhausted(blockSize);
     }
 }
 

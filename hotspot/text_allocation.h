@@ -2,33 +2,19 @@
 // memory for a text cannot be had.
 #pragma once
 
+#include "platform/memory_exhausted.h"
 #include "shared/types.h"
 
 #include <cstddef>
-#include <new>
 
 namespace wavoro {
 
-// Memory for a new text could not be had. Carries the size of the block that was asked for,
-// terminating zero included; a size that does not fit in std::size_t is given as its maximum.
-class TextAllocationError : public std::bad_alloc {
-public:
-    explicit TextAllocationError(std::size_t requestedBytes) noexcept
-        : requestedBytes_(requestedBytes) {}
-
-    [[nodiscard]] std::size_t requestedBytes() const noexcept { return requestedBytes_; }
-    [[nodiscard]] const char* what() const noexcept override { return "text allocation failed"; }
-
-private:
-    std::size_t requestedBytes_;
-};
-
-// a + b, the length of a text made of two parts; throws TextAllocationError when the sum does
-// not fit.
+// a + b, the length of a text made of two parts; throws MemoryExhausted (with the largest
+// size) when the sum does not fit.
 [[nodiscard]] std::size_t addTextLengths(std::size_t a, std::size_t b);
 
 // A new text of `length` bytes for the caller to fill, in one block with room for the
-// terminating zero. Throws TextAllocationError when the block cannot be had.
+// terminating zero. Throws MemoryExhausted when the block cannot be had.
 [[nodiscard]] Text allocateText(std::size_t length);
 
 // For tests: while an object of this type lives, every text allocation of a block of

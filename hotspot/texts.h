@@ -67,11 +67,6 @@ inline constexpr std::string_view commandNotRunMessage =
     "\xce\xde\xb7\xa8\xd4\xcb\xd0\xd0 netsh \xc3\xfc\xc1\xee\xa3\xac"
     "\xc7\xeb\xbc\xec\xb2\xe9\xba\xf3\xd6\xd8\xca\xd4\xa3\xa1";
 
-// The fatal runtime error for exhausted memory, 分配 %d 字节内存失败! ; %d stands for the
-// requested byte count.
-inline constexpr std::string_view allocationFailedMessage =
-    "\xb7\xd6\xc5\xe4 %d \xd7\xd6\xbd\xda\xc4\xda\xb4\xe6\xca\xa7\xb0\xdc!";
-
 // Colour of both status labels after a create or a close: 0x00BBGGRR, a dark red.
 inline constexpr std::uint32_t statusTextColour = 0x000080;
 

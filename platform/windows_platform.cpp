@@ -1,5 +1,6 @@
 #include "platform/windows_platform.h"
 
+#include "platform/fatal_error.h"
 #include "platform/program_path.h"
 #include "platform/runtime_error_text.h"
 #include "shared/system_library.h"
@@ -195,11 +196,33 @@ void WindowsPlatform::attachSkin(std::string_view skinFilePath, std::string_view
     }
 }
 
+namespace {
+
+// The box of a runtime error, put together without memory of its own. Task-modal: while it is
+// open no click reaches a window of the program, whose last event broke off half done.
+void showRuntimeError(int code, std::string_view message) noexcept {
+    const RuntimeErrorText text(code, message);
+    MessageBoxA(nullptr, text.c_str(), runtimeErrorCaption.data(),
+                MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+} // namespace
+
 void WindowsPlatform::reportRuntimeError(int code, std::string_view message) {
-    const std::string text = runtimeErrorText(code, message);
-    const std::string caption(runtimeErrorCaption);
-    MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+    if (!beginRuntimeError()) {
+        // A failure while the first one is reported (in the box or the clean-up): the process
+        // ends at once.
+        ExitProcess(0xFFFFFFFF);
+    }
+    showRuntimeError(code, message);
     endOfProgramCleanUp();
+    ExitProcess(0xFFFFFFFF);
+}
+
+void endWithRuntimeError(int code, std::string_view message) noexcept {
+    if (beginRuntimeError()) {
+        showRuntimeError(code, message);
+    }
     ExitProcess(0xFFFFFFFF);
 }
 

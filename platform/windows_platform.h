@@ -51,4 +51,8 @@ private:
     bool cleanedUp_ = false;
 };
 
+// The runtime error box, then the end of the process with exit code -1, without a platform and
+// so without the end-of-program clean-up: for a failure before the platform is made.
+[[noreturn]] void endWithRuntimeError(int code, std::string_view message) noexcept;
+
 } // namespace wavoro

@@ -5,6 +5,7 @@
 
 #include "hotspot/hotspot_controller.h"
 #include "payloads/payloads.h"
+#include "platform/runtime_error_text.h"
 #include "platform/windows_platform.h"
 #include "window/banner_press.h"
 #include "window/form_hotspot_view.h"
@@ -48,10 +49,22 @@ private:
 
 constexpr char startWindowFailed[] = "载入启动窗口失败";
 
-} // namespace
+// The forms attached to the platform for as long as they exist, also when an exception ends
+// their life early.
+class AttachedForms {
+public:
+    AttachedForms(WindowsPlatform& platform, ControlHost& forms) : platform_(platform) {
+        platform_.setControlHost(&forms);
+    }
+    ~AttachedForms() { platform_.setControlHost(nullptr); }
+    AttachedForms(const AttachedForms&) = delete;
+    AttachedForms& operator=(const AttachedForms&) = delete;
 
-int programMain() {
-    WindowsPlatform platform;
+private:
+    WindowsPlatform& platform_;
+};
+
+int runProgram(WindowsPlatform& platform) {
     platform.initialiseRuntime();
     platform.declareSkinFunction(payloads::skinLibraryName, payloads::skinFunctionName);
 
@@ -60,7 +73,7 @@ int programMain() {
     ProgramEvents events(platform, controller);
     const form::FormResources resources{payloads::bannerPicture(), payloads::windowIcon()};
     MainWindow window(form::mainWindowForm, resources, events);
-    platform.setControlHost(&window);
+    const AttachedForms attached(platform, window);
 
     if (!window.load()) {
         platform.reportRuntimeError(0, startWindowFailed);
@@ -69,6 +82,24 @@ int programMain() {
     if (runtime::anyTopLevelWindow()) {
         quitValue = runtime::runMessageLoop();
     }
+    return quitValue;
+}
+
+} // namespace
+
+int programMain() {
+    WindowsPlatform platform;
+    runtime::setFailureReporter(&platform);
+    // What the runtime cannot pass over (exhausted memory above all) ends the program with the
+    // runtime error, wherever it happens: in a window procedure the runtime reports it there,
+    // anywhere else it arrives here.
+    int quitValue = 0;
+    try {
+        quitValue = runProgram(platform);
+    } catch (...) {
+        platform.reportRuntimeError(0, CurrentExceptionMessage().text());
+    }
+    runtime::setFailureReporter(nullptr);
     platform.endOfProgramCleanUp();
     return quitValue;
 }
@@ -77,5 +108,10 @@ int programMain() {
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
                    int /*show*/) {
-    return wavoro::programMain();
+    try {
+        return wavoro::programMain();
+    } catch (...) {
+        // Before the platform is made there is nothing to clean up.
+        wavoro::endWithRuntimeError(0, wavoro::CurrentExceptionMessage().text());
+    }
 }

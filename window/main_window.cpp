@@ -62,6 +62,21 @@ using namespace live;
 LRESULT CALLBACK MainWindow::controlSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                              UINT_PTR id, DWORD_PTR data) {
     auto* element = reinterpret_cast<Element*>(data);
+    try {
+        if (subclassMessage(*element, hwnd, message, wParam, id)) {
+            return 1;
+        }
+    } catch (...) {
+        runtime::reportWindowProcedureFailure(); // nothing may unwind through the system's code
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+// What the subclass does before the control's own procedure; true when the message is done
+// (with the result 1).
+bool MainWindow::subclassMessage(Element& control, HWND hwnd, UINT message, WPARAM wParam,
+                                 UINT_PTR id) {
+    Element* element = &control;
     switch (message) {
     case WM_ERASEBKGND:
         // The group frame covers the area it surrounds, which the window (clipping its
@@ -70,7 +85,7 @@ LRESULT CALLBACK MainWindow::controlSubclass(HWND hwnd, UINT message, WPARAM wPa
             RECT client{};
             GetClientRect(hwnd, &client);
             FillRect(reinterpret_cast<HDC>(wParam), &client, element->background.get());
-            return 1;
+            return true;
         }
         break;
     case WM_NCPAINT: {
@@ -99,7 +114,7 @@ LRESULT CALLBACK MainWindow::controlSubclass(HWND hwnd, UINT message, WPARAM wPa
     default:
         break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return false;
 }
 
 MainWindow::MainWindow(std::span<const form::FormElement> form,

@@ -71,6 +71,8 @@ private:
     bool preTranslate(const MSG& message) override;
     static LRESULT CALLBACK controlSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                             UINT_PTR id, DWORD_PTR data);
+    static bool subclassMessage(Element& control, HWND hwnd, UINT message, WPARAM wParam,
+                                UINT_PTR id);
 
     void onPaint(Element& element, HDC dc, const RECT& area);
     void onCommand(WPARAM wParam, LPARAM lParam);

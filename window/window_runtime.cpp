@@ -1,6 +1,11 @@
 #include "window/window_runtime.h"
 
+#include "platform/fatal_error.h"
+#include "platform/platform_services.h"
+#include "platform/runtime_error_text.h"
+
 #include <algorithm>
+#include <exception>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -20,6 +25,7 @@ struct State {
     std::vector<TopLevel> topLevels;
     WindowTarget* creating = nullptr; // until the first message names the new window
     bool loopEntered = false;
+    PlatformServices* failureReporter = nullptr;
 };
 
 State& state() {
@@ -38,7 +44,7 @@ void forgetTopLevel(HWND hwnd) {
     }
 }
 
-LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto& s = state();
     auto found = s.targets.find(hwnd);
     WindowTarget* target = nullptr;
@@ -51,19 +57,22 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     if (target == nullptr) {
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
-    LRESULT result = 0;
-    try {
-        result = target->onMessage(hwnd, message, wParam, lParam);
-    } catch (...) {
-        // Nothing may unwind through the system's code: the message is dropped.
-        result = DefWindowProcA(hwnd, message, wParam, lParam);
-    }
+    const LRESULT result = target->onMessage(hwnd, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         s.targets.erase(hwnd);
         target->onDestroyed(hwnd);
         forgetTopLevel(hwnd);
     }
     return result;
+}
+
+LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    try {
+        return dispatch(hwnd, message, wParam, lParam);
+    } catch (...) {
+        reportWindowProcedureFailure();
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 } // namespace
@@ -152,6 +161,21 @@ void pumpWaitingMessages() {
 
 bool anyTopLevelWindow() {
     return !state().topLevels.empty();
+}
+
+void setFailureReporter(PlatformServices* platform) {
+    state().failureReporter = platform;
+}
+
+void reportWindowProcedureFailure() {
+    if (endingWithRuntimeError()) {
+        return; // the process is ending with an earlier failure's box
+    }
+    const CurrentExceptionMessage message;
+    if (PlatformServices* platform = state().failureReporter) {
+        platform->reportRuntimeError(0, message.text());
+    }
+    std::terminate();
 }
 
 } // namespace wavoro::runtime

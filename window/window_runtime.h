@@ -45,6 +45,8 @@
 
 namespace wavoro {
 
+class PlatformServices;
+
 // The object behind a window made with the runtime's class.
 class WindowTarget {
 public:
@@ -104,6 +106,17 @@ void pumpWaitingMessages();
 
 // Whether a top-level window of the program still exists.
 [[nodiscard]] bool anyTopLevelWindow();
+
+// Where an exception that reaches a window procedure goes: it cannot pass through the system's
+// code, and the event it broke off cannot be finished, so it is a fatal runtime error of the
+// platform. Without one (test programs) the process ends at once.
+void setFailureReporter(PlatformServices* platform);
+
+// For the catch block of a window procedure: reports the exception being handled as a fatal
+// runtime error, which does not return. Returns only while the process is already ending with
+// a runtime error (the failure happened in its box or its clean-up): the message is then left
+// to the system's default handling.
+void reportWindowProcedureFailure();
 
 } // namespace runtime
 

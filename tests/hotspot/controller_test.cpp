@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <new>
+#include <stdexcept>
 
 namespace wavoro {
 namespace {
@@ -469,19 +470,33 @@ TEST(Controller, ReportsExhaustedMemoryAsRuntimeError) {
                                 gbk(u8"reportRuntimeError 0 分配 68 字节内存失败!")}));
 }
 
-// Nothing thrown inside a procedure may leave it: a view that runs out of memory while copying
-// a text ends the program the same way.
-TEST(Controller, ReportsExhaustedMemoryInTheView) {
+// Nothing thrown inside a procedure may leave it, and nothing after the failed step happens: a
+// view that runs out of memory while copying a text (the program's operator new tells the
+// size) or fails in any other way ends the program through the runtime error.
+TEST(Controller, ReportsAnyFailureInTheViewAsRuntimeError) {
     struct FailingView : test::FakeView {
         using FakeView::FakeView;
-        Text getText(HotspotControl) override { throw std::bad_alloc(); }
+        Text getText(HotspotControl) override {
+            failure();
+            return {};
+        }
+        std::function<void()> failure;
     };
-    CallLog log;
-    FailingView view(log);
-    test::RecordingPlatform platform(log);
-    HotspotController controller(view, platform);
-    EXPECT_THROW(controller.onCreateButtonClick(), ProcessEnded);
-    EXPECT_EQ(log, CallLog{gbk(u8"reportRuntimeError 0 分配 0 字节内存失败!")});
+    const std::pair<std::function<void()>, std::string> table[] = {
+        {[] { throw MemoryExhausted(4097); }, gbk(u8"分配 4097 字节内存失败!")},
+        {[] { throw std::length_error("basic_string::_M_create"); },
+         gbk(u8"未处理的异常：basic_string::_M_create")},
+    };
+    for (const auto& [failure, message] : table) {
+        SCOPED_TRACE(message);
+        CallLog log;
+        FailingView view(log);
+        view.failure = failure;
+        test::RecordingPlatform platform(log);
+        HotspotController controller(view, platform);
+        EXPECT_THROW(controller.onCreateButtonClick(), ProcessEnded);
+        EXPECT_EQ(log, CallLog{"reportRuntimeError 0 " + message});
+    }
 }
 
 } // namespace

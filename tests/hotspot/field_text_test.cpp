@@ -143,7 +143,7 @@ TEST(TextAllocation, FailureCarriesTheRequestedBlockSize) {
     const auto requested = [](auto build) -> std::size_t {
         try {
             build();
-        } catch (const TextAllocationError& error) {
+        } catch (const MemoryExhausted& error) {
             return error.requestedBytes();
         }
         return 0;
@@ -159,7 +159,7 @@ TEST(TextAllocation, FailureIsOnlyForBlocksFromTheGivenSize) {
     {
         const ScopedTextAllocationFailure outOfMemory(5);
         EXPECT_EQ(joinTexts("ab", "c"), "abc");
-        EXPECT_THROW((void)joinTexts("ab", "cd"), TextAllocationError);
+        EXPECT_THROW((void)joinTexts("ab", "cd"), MemoryExhausted);
     }
     EXPECT_EQ(joinTexts("ab", "cd"), "abcd");
 }
@@ -170,16 +170,16 @@ TEST(TextAllocation, SizesThatDoNotFitFailInsteadOfWrapping) {
     try {
         (void)addTextLengths(max, 1);
         ADD_FAILURE() << "no error for an overflowing length";
-    } catch (const TextAllocationError& error) {
+    } catch (const MemoryExhausted& error) {
         EXPECT_EQ(error.requestedBytes(), max);
     }
-    EXPECT_THROW((void)allocateText(max), TextAllocationError);
+    EXPECT_THROW((void)allocateText(max), MemoryExhausted);
     // Larger than any string can be: refused before memory is asked for.
     const std::size_t tooLong = Text().max_size() + 1;
     try {
         (void)allocateText(tooLong);
         ADD_FAILURE() << "no error for a text longer than max_size";
-    } catch (const TextAllocationError& error) {
+    } catch (const MemoryExhausted& error) {
         EXPECT_EQ(error.requestedBytes(), tooLong + 1);
     }
 }

@@ -44,7 +44,6 @@ TEST(FixedTexts, AreTheExactCodePage936Bytes) {
          33},
         {"commandNotRunMessage", commandNotRunMessage, gbk(u8"无法运行 netsh 命令，请检查后重试！"),
          35},
-        {"allocationFailedMessage", allocationFailedMessage, gbk(u8"分配 %d 字节内存失败!"), 21},
         {"openingCurlyQuote", openingCurlyQuote, gbk(u8"“"), 2},
         {"closingCurlyQuote", closingCurlyQuote, gbk(u8"”"), 2},
         {"emptyValueMarker", emptyValueMarker, gbk(u8"(空)"), 4},

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ std::string runDirectory() {
         const std::string here = programDirectory();
         CopyFileA((here + "\\wavoro.exe").c_str(), (d + "\\wavoro.exe").c_str(), FALSE);
         CopyFileA((here + "\\window_e2e\\netsh.exe").c_str(), (d + "\\netsh.exe").c_str(), FALSE);
+        CopyFileA((here + "\\window_e2e\\wavoro_failing_memory.exe").c_str(),
+                  (d + "\\wavoro_failing_memory.exe").c_str(), FALSE);
         return d;
     }();
     return directory;
@@ -51,16 +54,26 @@ std::string runDirectory() {
 // One run of the program.
 class Wavoro {
 public:
-    Wavoro() {
+    // With a memory plan, the run is of the same program with a heap that fails as the plan
+    // says (tests/support/failing_memory_block.h); `windowWait` is how long its window may take.
+    explicit Wavoro(const char* memoryPlan = nullptr, int windowWait = 30000) {
         DeleteFileA(commandLog().c_str());
-        std::string command = "\"" + runDirectory() + "\\wavoro.exe\"";
+        const char* program = memoryPlan != nullptr ? "wavoro_failing_memory.exe" : "wavoro.exe";
+        std::string command = "\"" + runDirectory() + "\\" + program + "\"";
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
+        SetEnvironmentVariableA("WAVORO_TEST_MEMORY", memoryPlan);
         // Started from another directory: the program makes its own directory current.
         started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                   "C:\\", &startup, &process_) != FALSE;
+        SetEnvironmentVariableA("WAVORO_TEST_MEMORY", nullptr);
         if (started_) {
-            waitUntil([this] { return (window_ = findWindow()) != nullptr; }, 30000);
+            waitUntil(
+                [this] {
+                    window_ = findWindow();
+                    return window_ != nullptr || findMessageBox(process_.dwProcessId) != nullptr;
+                },
+                windowWait);
             if (window_ != nullptr) {
                 thread_ = GetWindowThreadProcessId(window_, nullptr);
                 waitUntil([this] { return focus() != nullptr; }, 3000);
@@ -421,6 +434,80 @@ TEST(Wavoro, CommandLineTooLongIsNotRun) {
     EXPECT_TRUE(app.waitForText(createButton, closeCaption));
     PostMessageA(app.window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(app.waitForExit(), 0u);
+}
+
+// An empty file, the trigger of a memory plan.
+void createFile(const std::string& path) {
+    CloseHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// The runtime error box for exhausted memory: "分配 N 字节内存失败!" with the size asked for.
+// Answers the box and gives N, or -1 when the box is not that one.
+long long exhaustedMemoryBox(const Wavoro& app) {
+    const std::string box = app.answerMessageBox(10000);
+    const std::string head = "错误|运行时出错!\r\n\r\n错误信息：分配 ";
+    const std::string tail = " 字节内存失败!\r\n";
+    if (box.size() <= head.size() + tail.size() || box.compare(0, head.size(), head) != 0 ||
+        box.compare(box.size() - tail.size(), tail.size(), tail) != 0) {
+        ADD_FAILURE() << "box: " << box;
+        return -1;
+    }
+    return std::stoll(box.substr(head.size(), box.size() - head.size() - tail.size()));
+}
+
+// Memory runs out at one point of the start-up after another (every fourth allocation, until
+// the window is up before it runs out): each time one error box names the size that could not
+// be had, the window is never shown, and the process ends with exit code -1.
+TEST(Wavoro, ExhaustedMemoryAtStartUp) {
+    int failedStarts = 0;
+    for (int blocks = 0; blocks < 1000; blocks += 4) {
+        const std::string plan = "after:" + std::to_string(blocks);
+        Wavoro app(plan.c_str(), 10000);
+        if (app.running()) {
+            PostMessageA(app.window(), WM_CLOSE, 0, 0);
+            app.waitForExit();
+            break;
+        }
+        ++failedStarts;
+        EXPECT_GT(exhaustedMemoryBox(app), 0) << plan;
+        EXPECT_EQ(app.waitForExit(), 0xFFFFFFFFu) << plan;
+    }
+    EXPECT_GT(failedStarts, 5);
+}
+
+// Memory runs out after the window is up, once a trigger file exists: the next click ends the
+// program with the error box and exit code -1, and no command is started. With all memory gone
+// the first block the click asks for fails; with only large blocks gone, the copy of a long
+// name, whose size the box names.
+TEST(Wavoro, ExhaustedMemoryInAClick) {
+    struct Row {
+        std::string plan;
+        std::string name;
+        long long fewestBytes;
+        long long mostBytes;
+    };
+    const Row rows[] = {
+        {"", "HomeNet8", 1, LLONG_MAX},
+        {"from:50000;", std::string(60000, 'n'), 60000, 60002},
+    };
+    const std::string trigger = runDirectory() + "\\no-memory";
+    for (const Row& row : rows) {
+        DeleteFileA(trigger.c_str());
+        const std::string plan = row.plan + "file:" + trigger;
+        Wavoro app(plan.c_str());
+        ASSERT_TRUE(app.running());
+        app.type(nameEdit, row.name);
+        app.type(passwordEdit, "12345678");
+        ASSERT_EQ(app.textLength(nameEdit), row.name.size());
+        createFile(trigger);
+        app.click(createButton);
+        const long long size = exhaustedMemoryBox(app);
+        EXPECT_TRUE(size >= row.fewestBytes && size <= row.mostBytes) << plan << ": " << size;
+        EXPECT_EQ(app.waitForExit(), 0xFFFFFFFFu) << plan;
+        EXPECT_TRUE(Wavoro::commands().empty()) << plan;
+    }
+    DeleteFileA(trigger.c_str());
 }
 
 TEST(Wavoro, KeyboardRingAndEscFromAField) {
