@@ -2,7 +2,7 @@
 // implementation over the control property operations; tests supply one that stores values.
 #pragma once
 
-#include "shared/types.h"
+#include "platform/types.h"
 
 #include <cstdint>
 

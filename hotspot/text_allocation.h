@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/memory_exhausted.h"
-#include "shared/types.h"
+#include "platform/types.h"
 
 #include <cstddef>
 

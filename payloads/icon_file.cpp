@@ -1,6 +1,6 @@
 #include "payloads/icon_file.h"
 
-#include "shared/little_endian.h"
+#include "platform/little_endian.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 // start, their paths, the banner picture and the window icon.
 #pragma once
 
-#include "shared/embedded_blob.h"
+#include "platform/embedded_blob.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // forms, their window handles, and their release at the end of the program.
 #pragma once
 
-#include "shared/types.h"
+#include "platform/types.h"
 
 namespace wavoro {
 

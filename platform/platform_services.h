@@ -2,8 +2,8 @@
 // portable; the Windows implementation lives beside it, and tests supply recording fakes.
 #pragma once
 
-#include "shared/embedded_blob.h"
-#include "shared/types.h"
+#include "platform/embedded_blob.h"
+#include "platform/types.h"
 
 #include <span>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "platform/fatal_error.h"
 #include "platform/program_path.h"
 #include "platform/runtime_error_text.h"
-#include "shared/system_library.h"
+#include "platform/system_library.h"
 
 #include <windows.h>
 

@@ -17,7 +17,7 @@
 // Nothing may follow the last image.
 #pragma once
 
-#include "shared/little_endian.h"
+#include "platform/little_endian.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "window/control_painting.h"
 
-#include "shared/gdi.h"
+#include "platform/gdi.h"
 #include "window/form_values.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "window/form_layout.h"
 
-#include "shared/little_endian.h"
+#include "platform/little_endian.h"
 
 #include <algorithm>
 

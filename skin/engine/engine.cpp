@@ -1,6 +1,6 @@
 #include "skin/engine/engine.h"
 
-#include "shared/system_library.h"
+#include "platform/system_library.h"
 
 namespace wavoro::skin {
 

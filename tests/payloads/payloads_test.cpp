@@ -3,7 +3,7 @@
 // the banner is the committed picture, and the two skin files are byte arrays of exactly the
 // files built for this target.
 #include "payloads/payloads.h"
-#include "shared/little_endian.h"
+#include "platform/little_endian.h"
 
 #include "tests/support/win_check.h"
 #include "tests/support/win_support.h"

@@ -1,7 +1,7 @@
 // Helpers of the Windows tests: reading the screen, synthetic input, waiting, fixture files.
 #pragma once
 
-#include "shared/gdi.h"
+#include "platform/gdi.h"
 
 #include <windows.h>
 
