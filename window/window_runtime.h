@@ -21,9 +21,10 @@
 // There MainWindow paints the element, keeps its font, and turns mouse messages into form
 // events: MainWindow::raise looks up the form's binding for the element and the event number
 // and, when there is one, calls the FormEventSink (the program's handlers, startup/). What
-// MainWindow does not answer goes to DefWindowProcA. An exception never leaves onMessage
-// through the system's code: windowProcedure stops it there. After WM_NCDESTROY the target is
-// told (onDestroyed) and forgotten.
+// MainWindow does not answer goes to DefWindowProcA. An exception never unwinds through the
+// system's code: windowProcedure (and the controls' subclass) catch it and end the program
+// with the runtime error box (reportWindowProcedureFailure), so no click is left half done.
+// After WM_NCDESTROY the target is told (onDestroyed) and forgotten.
 //
 // A system control keeps the system's window procedure. MainWindow watches it through a
 // comctl32 subclass (MainWindow::controlSubclass, main_window.cpp), which fills backgrounds the
