@@ -15,9 +15,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Windows-side tests run under wine64; 32-bit binaries cannot run on this kernel.
+# Windows-side tests run under wine: the 64-bit build under wine64 on this machine, the 32-bit
+# build under wine's 32-bit half inside the emulated PC (tools/emu/test-win32), as this
+# machine's kernel runs no 32-bit code.
 if(WAVORO_TRIPLE STREQUAL "x86_64-w64-mingw32")
     set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine/run)
+else()
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine/run32)
 endif()
 
 # Small binaries: unused functions and data are dropped, symbols stripped.

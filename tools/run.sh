@@ -2,36 +2,31 @@
 # Builds the 64-bit program and runs it: under wine64 (the 64-bit build) on Linux, in $DISPLAY
 # when there is one, else in Xvfb, where a screenshot is saved to build/wavoro.png and the
 # window is closed again.
+#   tools/run.sh --emulated   the product itself (build/win32/wavoro.exe) under wine's 32-bit
+#                             half in the emulated PC (tools/emu/); its screenshot is saved to
+#                             build/wavoro-win32.png. Slower: the PC is emulated (and the first
+#                             time its image is made, which takes about half an hour).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ "${1:-}" = --emulated ]; then
+    "$root/tools/build.sh" --target wavoro win32
+    "$root/tools/emu/run" "$root/tools/wine/screenshot" "$root/build/win32/wavoro.exe" \
+        "$root/build/wavoro-win32.png"
+    echo "run: Wavoro (32-bit) ran in the emulated PC; screenshot saved to build/wavoro-win32.png" >&2
+    exit 0
+fi
+
 "$root/tools/build.sh" --target wavoro win64
 
 . "$root/tools/wine/common.sh"
-base=$("$root/tools/wine/prefix")
-prefix=$wine_cache/run-prefix
-[ -d "$prefix" ] || copy_prefix "$base" "$prefix"
-export WINEPREFIX=$prefix
-
 if [ -n "${DISPLAY:-}" ]; then
+    base=$("$root/tools/wine/prefix")
+    prefix=$wine_cache/run-prefix
+    [ -d "$prefix" ] || copy_prefix "$base" "$prefix"
+    export WINEPREFIX=$prefix
     exec "$wine_loader" "$root/build/win64/wavoro.exe"
 fi
 
-start_xvfb
-trap 'kill $xvfb_pid 2>/dev/null; "$wine_server" -k 2>/dev/null' EXIT
-"$wine_loader" "$root/build/win64/wavoro.exe" &
-app=$!
-win=""
-for _ in $(seq 1 100); do
-    win=$(xdotool search --onlyvisible --name '^Wavoro' 2>/dev/null | head -n 1) && [ -n "$win" ] && break
-    sleep 0.2
-done
-if [ -z "$win" ]; then
-    echo "run: the window did not appear" >&2
-    exit 1
-fi
-sleep 1
-import -window root "$root/build/wavoro.png"
-echo "run: Wavoro is running in Xvfb; screenshot saved to build/wavoro.png" >&2
-# Esc closes the window on the key press, so sending the release may find it gone already.
-xdotool key --window "$win" Escape 2>/dev/null || true
-wait "$app"
+"$root/tools/wine/screenshot" "$root/build/win64/wavoro.exe" "$root/build/wavoro.png"
+echo "run: Wavoro ran in Xvfb; screenshot saved to build/wavoro.png" >&2

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building and testing Wavoro needs on a Debian 12 machine: compilers for the
 # host and both Windows targets, wine with a Chinese locale and fonts, Xvfb, qemu for the
-# 32-bit check, and the source-package access used by tools/deps.sh. Quiet when all is there.
+# 32-bit stack check and for the emulated PC that runs the 32-bit build (tools/emu/), and the
+# source-package access used by tools/deps.sh. Quiet when all is there.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format
     g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
     googletest libgtest-dev libbenchmark-dev liblzma-dev
-    g++-multilib qemu-user-static
+    g++-multilib qemu-user-static qemu-system-x86 debootstrap e2fsprogs wget
     wine wine64 xvfb xdotool x11-utils fonts-wqy-microhei locales imagemagick
     dpkg-dev hyperfine python3
 )

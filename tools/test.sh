@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The one test command: installs what is missing, builds every configuration, checks the
-# formatting, and runs every test (native, under ASan/UBSan with the fuzzers, and the Windows
-# tests under wine64 in Xvfb). Ends with a line "N passed, M failed".
+# formatting, and runs every test (native, under ASan/UBSan with the fuzzers, the Windows tests
+# of the 64-bit build under wine64 in Xvfb, and those of the 32-bit build, the product, under
+# wine's 32-bit half in an emulated PC). Ends with a line "N passed, M failed".
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -40,10 +41,14 @@ else
     [ ${#sources[@]} -gt 0 ] && { echo "formatting: run clang-format -i on the files above" >&2; failed=$((failed + 1)); }
 fi
 
-for c in native asan win32 win64; do
+for c in native asan win64; do
     echo "== tests: $c" >&2
     count "$c" ctest --test-dir "build/$c" --output-on-failure -j 2 --timeout 600
 done
+# The product itself: its tests run inside the emulated PC (made once and cached), as this
+# machine's kernel runs no 32-bit code.
+echo "== tests: win32, in the emulated PC" >&2
+count win32 "$root/tools/emu/test-win32"
 
 echo "tests: $passed passed, $failed failed"
 [ "$failed" = 0 ]

@@ -7,6 +7,9 @@ Run through end_to_end.sh, which sets up wine's environment:
     end_to_end.sh --bench --program build/win64/wavoro.exe --minimal build/win64/minimal_window.exe
                   --probe build/win64/startup_probe.exe [--runs 20]
                   [--product build/win32/wavoro.exe --engine build/win32/jedata.dll]
+The 32-bit build, the product itself, is measured the same way inside the emulated PC:
+    tools/emu/run tests/startup/end_to_end.sh --bench --program build/win32/wavoro.exe
+                  --minimal build/win32/minimal_window.exe --probe build/win32/startup_probe.exe
 """
 
 import argparse
@@ -55,7 +58,9 @@ def main():
         return (f"{name:16} median {statistics.median(values):7.1f} ms   mean "
                 f"{statistics.mean(values):7.1f} ms   min {min(values):7.1f} ms")
 
-    print(f"start until visible, {args.runs} runs each, alternating, under wine64:")
+    loader = os.environ.get("WAVORO_WINE_LOADER", "")
+    under = "wine's 32-bit half" if os.path.basename(loader) == "wine" else "wine64"
+    print(f"start until visible, {args.runs} runs each, alternating, under {under}:")
     print(line("wavoro", times[wavoro]))
     print(line("minimal window", times[minimal]))
     ratio = statistics.median(times[wavoro]) / statistics.median(times[minimal])

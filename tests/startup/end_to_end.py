@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""The whole program under wine64: what it writes into the Windows directory at start, the
-skin call, the end by Esc, and the runtime errors of start-up with their boxes and exit codes.
+"""The whole program under wine (wine64, or wine's 32-bit half for the product): what it writes
+into the Windows directory at start, the skin call, the end by Esc, and the runtime errors of
+start-up with their boxes and exit codes.
 
 Run through end_to_end.sh, which sets up wine's environment:
     end_to_end.sh --program wavoro.exe --probe startup_probe.exe --engine jedata.dll
                   --skin-file win8.she --without-export jedata.dll --noop-engine jedata.dll
-                  [--case NAME]...
+                  [--wrong-pop-engine jedata.dll --other-bits-engine jedata.dll] [--case NAME]...
+The last two (a library whose export removes twelve bytes, a 64-bit library) are for the
+32-bit program, the only one whose stack is checked and that a 64-bit library does not fit.
 Each case gets a fresh wine prefix. Ends with "N passed, M failed".
 """
 
@@ -21,6 +24,8 @@ EXIT_RUNTIME_ERROR = 255  # -1, as wine hands it to Linux
 TITLE_ROWS = 24  # the top rows of the window, its title bar
 
 CRLF = "\r\n"
+STACK_ERROR_BOX = ("运行时出错!" + CRLF + CRLF + "错误代码：6" + CRLF + CRLF +
+                   "错误信息：调用DLL命令后发现堆栈错误" + CRLF)
 MISSING_EXPORT_BOX = ("运行时出错!" + CRLF + CRLF + "错误信息：无法找到指定DLL库文件“jedata.dll”"
                       "中的输出命令“SkinH_AttachEx”" + CRLF)
 
@@ -212,6 +217,37 @@ class Cases:
         finally:
             wine.close()
 
+    # ---- the 32-bit program only ----
+    def library_popping_wrong_bytes_in_program_directory(self):
+        """The stack is checked after the stdcall call of SkinH_AttachEx: a library beside the
+        program whose export takes twelve bytes off the stack where eight were pushed ends the
+        program with runtime error 6 before its window is shown."""
+        wine = self.session()
+        try:
+            program = wine.install_program(self.args.program)
+            wine.install_program(self.args.wrong_pop_engine)
+            app = wine.start(program)
+            self.expect_error_box(wine, app, STACK_ERROR_BOX)
+        finally:
+            wine.close()
+
+    def library_of_other_bits_in_program_directory(self):
+        """A 64-bit jedata.dll beside the 32-bit program cannot be loaded into it: the program
+        passes over it and takes the engine it wrote into the Windows directory."""
+        wine = self.session()
+        try:
+            program = wine.install_program(self.args.program)
+            wine.install_program(self.args.other_bits_engine)
+            app = wine.start(program)
+            values = self.wait_for_windows(wine)
+            path = values.get("library_path", "-")
+            check(path.lower() == "c:\\windows\\jedata.dll",
+                  f"jedata.dll was loaded from {path}, not from the Windows directory")
+            self.check_payloads_written(wine)
+            self.close_with_escape(wine, app)
+        finally:
+            wine.close()
+
 
 CASES = [
     "first_and_second_start",
@@ -220,6 +256,8 @@ CASES = [
     "write_fails_and_no_library",
     "write_fails_with_library_from_earlier_run",
     "second_running_copy",
+    "library_popping_wrong_bytes_in_program_directory",
+    "library_of_other_bits_in_program_directory",
 ]
 
 
@@ -228,6 +266,8 @@ def main():
     for option in ("--program", "--probe", "--engine", "--skin-file", "--without-export",
                    "--noop-engine"):
         parser.add_argument(option, required=True)
+    parser.add_argument("--wrong-pop-engine")  # 32-bit only
+    parser.add_argument("--other-bits-engine")  # 32-bit only
     parser.add_argument("--case", action="append", choices=CASES)
     args = parser.parse_args()
     cases = Cases(args)

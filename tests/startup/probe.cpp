@@ -9,8 +9,9 @@
 //                            them open for SECONDS; prints "held" once they are open
 //   probe writable FILE      prints "writable" or "locked"
 //   probe windows COUNT SECONDS  waits until COUNT main windows are visible; prints
-//                            "windows N" and "library_loaded 0|1" (jedata.dll in the
-//                            process of the first one)
+//                            "windows N", "library_loaded 0|1" (jedata.dll in the
+//                            process of the first one) and "library_path PATH" (the file
+//                            it was loaded from, "-" when none)
 //   probe close              sends WM_CLOSE, as the close button does, to every visible main
 //                            window; prints "closed N"
 //   probe launch PROGRAM     starts PROGRAM, prints "visible_ms T", the time from the start
@@ -54,7 +55,7 @@ std::string windowText(HWND window) {
 std::vector<HWND> visibleMainWindows() {
     std::vector<HWND> found;
     EnumWindows(
-        [](HWND window, LPARAM result) -> BOOL {
+        [](HWND window, LPARAM result) CALLBACK -> BOOL {
             if (IsWindowVisible(window) && windowText(window).rfind("Wavoro", 0) == 0) {
                 reinterpret_cast<std::vector<HWND>*>(result)->push_back(window);
             }
@@ -64,14 +65,15 @@ std::vector<HWND> visibleMainWindows() {
     return found;
 }
 
-bool processHasModule(DWORD processId, const char* name) {
+// The file a module of that name was loaded from in the process, or "" when it has none.
+std::string processModulePath(DWORD processId, const char* name) {
     HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
     if (process == nullptr) {
-        return false;
+        return "";
     }
     std::vector<HMODULE> modules(1024);
     DWORD needed = 0;
-    bool found = false;
+    std::string found;
     if (EnumProcessModules(process, modules.data(),
                            static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed)) {
         const std::size_t count = needed / sizeof(HMODULE);
@@ -79,12 +81,18 @@ bool processHasModule(DWORD processId, const char* name) {
             char base[MAX_PATH] = {};
             GetModuleBaseNameA(process, modules[i], base, MAX_PATH);
             if (lstrcmpiA(base, name) == 0) {
-                found = true;
+                char path[MAX_PATH] = {};
+                GetModuleFileNameExA(process, modules[i], path, MAX_PATH);
+                found = path;
             }
         }
     }
     CloseHandle(process);
     return found;
+}
+
+bool processHasModule(DWORD processId, const char* name) {
+    return !processModulePath(processId, name).empty();
 }
 
 int waitSeconds(const char* text) {
@@ -159,8 +167,10 @@ int windows(std::size_t count, int tenths) {
         if (found.size() >= count) {
             DWORD processId = 0;
             GetWindowThreadProcessId(found.front(), &processId);
+            const std::string library = processModulePath(processId, "jedata.dll");
             std::printf("windows %zu\n", found.size());
-            std::printf("library_loaded %d\n", processHasModule(processId, "jedata.dll") ? 1 : 0);
+            std::printf("library_loaded %d\n", library.empty() ? 0 : 1);
+            std::printf("library_path %s\n", library.empty() ? "-" : library.c_str());
             return 0;
         }
         Sleep(100);

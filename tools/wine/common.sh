@@ -1,5 +1,8 @@
 # Shared by the wine helpers: environment for a 64-bit wine with the Chinese ANSI code page.
-wine_loader=/usr/lib/wine/wine64
+# WAVORO_WINE_LOADER=/usr/lib/wine/wine runs programs with wine's 32-bit half instead (inside the
+# emulated PC, see tools/wine/run32); prefixes are always made by the 64-bit half.
+wine64_loader=/usr/lib/wine/wine64
+wine_loader=${WAVORO_WINE_LOADER:-$wine64_loader}
 wine_server=/usr/lib/wine/wineserver64
 [ -x "$wine_server" ] || wine_server=/usr/lib/wine/wineserver
 wine_cache=${WAVORO_CACHE:-$HOME/.cache/wavoro}/wine

@@ -1,0 +1,52 @@
+# Shared by the scripts of the emulated PC: where its image is cached and how it is started.
+# The image is keyed by what goes into it: the package list, the Debian release and the
+# process 1 it boots into.
+emu_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+emu_cache=${WAVORO_CACHE:-$HOME/.cache/wavoro}/emu
+emu_suite=bookworm
+emu_key=$(cat "$emu_here/packages" "$emu_here/guest-init" <(echo "$emu_suite") | sha256sum | cut -c1-16)
+emu_image=$emu_cache/image-$emu_key
+# The wine prefix disk, made inside the emulated PC by tools/wine/prefix, is keyed by the
+# image and that script.
+emu_prefix_key=$(cat <(echo "$emu_key") "$emu_here/../wine/prefix" | sha256sum | cut -c1-16)
+emu_prefix=$emu_image/prefix-$emu_prefix_key.img
+
+emu_log() { echo "emu: $*" >&2; }
+
+# emu_qemu OUT TIMEOUT JOB [ARGS...]: boots the image with the project tree shared at its own
+# path and OUT shared as /out, runs JOB (a path in the tree) inside and powers off. Returns
+# qemu's status (124 when TIMEOUT seconds passed first); the job's own exit code is in OUT/rc.
+# The prefix disk is attached as /dev/vdb when it exists (EMU_PREFIX_FILE names another one);
+# EMU_PREFIX_RW=1 attaches it writable (only while it is being made).
+emu_qemu() {
+    local out=$1 limit=$2 job=$3
+    shift 3
+    local tree args="" prefix_drive=()
+    tree=$(cd "$emu_here/../.." && pwd)
+    if [ -n "$*" ]; then
+        args=$(IFS=,; echo "$*")
+    fi
+    case "$tree$job$args" in
+    *[[:space:]]*)
+        emu_log "paths with blanks cannot be passed to the emulated PC: $tree"
+        return 2
+        ;;
+    esac
+    local disk=${EMU_PREFIX_FILE:-$emu_prefix}
+    if [ -f "$disk" ]; then
+        local ro=on
+        [ "${EMU_PREFIX_RW:-0}" = 1 ] && ro=off
+        prefix_drive=(-drive "file=$disk,if=virtio,format=raw,readonly=$ro")
+    fi
+    # The kernel hangs under KVM and 32-bit wine dies on other CPU models: TCG with qemu64.
+    timeout --kill-after=10 "$limit" qemu-system-x86_64 \
+        -accel tcg,thread=multi -cpu qemu64 -smp 2 -m 3072 \
+        -nodefaults -no-user-config -display none -no-reboot -nic none \
+        -serial "file:$out/console.log" \
+        -kernel "$emu_image/vmlinuz" -initrd "$emu_image/initrd.img" \
+        -append "root=/dev/vda ro console=ttyS0 panic=-1 quiet init=/sbin/wavoro-init wavoro.tree=$tree wavoro.job=$job wavoro.args=$args" \
+        -drive "file=$emu_image/root.img,if=virtio,format=raw,readonly=on" \
+        "${prefix_drive[@]}" \
+        -virtfs "local,path=$tree,mount_tag=tree,security_model=none" \
+        -virtfs "local,path=$out,mount_tag=out,security_model=none"
+}
