@@ -38,6 +38,13 @@ emu_qemu() {
         [ "${EMU_PREFIX_RW:-0}" = 1 ] && ro=off
         prefix_drive=(-drive "file=$disk,if=virtio,format=raw,readonly=$ro")
     fi
+    # One emulated PC at a time on this machine: each keeps both processors busy.
+    local lock
+    exec {lock}>"${TMPDIR:-/tmp}/wavoro-emu.lock"
+    if ! flock -n $lock; then
+        emu_log "waiting for the other emulated PC on this machine to end"
+        flock $lock
+    fi
     # The kernel hangs under KVM and 32-bit wine dies on other CPU models: TCG with qemu64.
     timeout --kill-after=10 "$limit" qemu-system-x86_64 \
         -accel tcg,thread=multi -cpu qemu64 -smp 2 -m 3072 \
@@ -49,4 +56,7 @@ emu_qemu() {
         "${prefix_drive[@]}" \
         -virtfs "local,path=$tree,mount_tag=tree,security_model=none" \
         -virtfs "local,path=$out,mount_tag=out,security_model=none"
+    local status=$?
+    exec {lock}>&-
+    return $status
 }
