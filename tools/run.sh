@@ -5,7 +5,7 @@
 #   tools/run.sh --emulated   the product itself (build/win32/wavoro.exe) under wine's 32-bit
 #                             half in the emulated PC (tools/emu/); its screenshot is saved to
 #                             build/wavoro-win32.png. Slower: the PC is emulated (and the first
-#                             time its image is made, which takes about half an hour).
+#                             time its image is made, which takes ten minutes or more).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
