@@ -2,6 +2,7 @@
 
 #include "platform/platform_services.h"
 #include "platform/stack_checked_call.h"
+#include "platform/startup_trace.h"
 
 #include <windows.h>
 
@@ -57,6 +58,7 @@ int LibraryFunction::callWithTwoTexts(PlatformServices& platform,
                                       const char* second) {
     if (function_ == nullptr) {
         HMODULE module = loadLibrary(libraryName_, programDirectory);
+        trace::mark("skin engine loaded (jedata.dll)");
         FARPROC function = module != nullptr ? findExport(module, functionName_) : nullptr;
         if (function == nullptr) {
             // A library without the export is not kept, and the error ends the program.

@@ -3,6 +3,7 @@
 #include "platform/fatal_error.h"
 #include "platform/program_path.h"
 #include "platform/runtime_error_text.h"
+#include "platform/startup_trace.h"
 #include "platform/system_library.h"
 
 #include <windows.h>
@@ -76,7 +77,9 @@ void WindowsPlatform::initialiseRuntime() {
     if (!programDirectory_.empty()) {
         SetCurrentDirectoryA(programDirectory_.c_str());
     }
+    trace::mark("program directory made current");
     oleInitialised_ = SUCCEEDED(OleInitialize(nullptr));
+    trace::mark("OLE initialised");
 }
 
 void WindowsPlatform::declareSkinFunction(std::string libraryName, std::string functionName) {

@@ -2,6 +2,7 @@
 
 #include "payloads/payloads.h"
 #include "platform/platform_services.h"
+#include "platform/startup_trace.h"
 
 namespace wavoro {
 
@@ -10,8 +11,11 @@ namespace wavoro {
 // ignored: a file that cannot be written leaves whatever is already there.
 void onMainWindowCreated(PlatformServices& platform) {
     platform.writeBytesToFile(payloads::skinEnginePath, {&payloads::skinEngineBlob, 1});
+    trace::mark("file written: C:\\Windows\\jedata.dll");
     platform.writeBytesToFile(payloads::skinFilePath, {&payloads::skinFileBlob, 1});
+    trace::mark("file written: C:\\Windows\\win8.she");
     platform.attachSkin(payloads::skinFilePath, payloads::emptyText);
+    trace::mark("skin attached (SkinH_AttachEx returned)");
 }
 
 } // namespace wavoro

@@ -6,6 +6,7 @@
 #include "hotspot/hotspot_controller.h"
 #include "payloads/payloads.h"
 #include "platform/runtime_error_text.h"
+#include "platform/startup_trace.h"
 #include "platform/windows_platform.h"
 #include "window/banner_press.h"
 #include "window/form_hotspot_view.h"
@@ -67,12 +68,15 @@ private:
 int runProgram(WindowsPlatform& platform) {
     platform.initialiseRuntime();
     platform.declareSkinFunction(payloads::skinLibraryName, payloads::skinFunctionName);
+    trace::mark("library function declared");
 
     FormHotspotView view(platform);
     HotspotController controller(view, platform);
     ProgramEvents events(platform, controller);
     const form::FormResources resources{payloads::bannerPicture(), payloads::windowIcon()};
+    trace::mark("icon and banner read");
     MainWindow window(form::mainWindowForm, resources, events);
+    trace::mark("forms built");
     const AttachedForms attached(platform, window);
 
     if (!window.load()) {
@@ -88,6 +92,7 @@ int runProgram(WindowsPlatform& platform) {
 } // namespace
 
 int programMain() {
+    trace::mark("programMain entered");
     WindowsPlatform platform;
     runtime::setFailureReporter(&platform);
     // What the runtime cannot pass over (exhausted memory above all) ends the program with the

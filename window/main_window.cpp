@@ -1,7 +1,11 @@
 // MainWindow: building the window and its controls from the form, and taking them down.
 #include "window/main_window_element.h"
 
+#include "platform/startup_trace.h"
+
 #include <commctrl.h>
+
+#include <cstdio>
 
 #include <cstring>
 
@@ -173,8 +177,14 @@ bool MainWindow::load() {
             releaseForms();
             return false;
         }
+        if constexpr (trace::enabled) {
+            char step[48];
+            std::snprintf(step, sizeof step, "control %zu created", i);
+            trace::mark(step);
+        }
     }
     stackAndShowControls();
+    trace::mark("controls stacked and shown inside the hidden window");
 
     Element& window = *elements_[0];
     raise(window, form::event::created);
@@ -185,6 +195,7 @@ bool MainWindow::load() {
                          : start == 3 ? SW_SHOWMAXIMIZED
                                       : SW_SHOWNORMAL;
         ShowWindow(window.hwnd, show);
+        trace::mark("window shown");
     }
     return true;
 }
@@ -251,6 +262,7 @@ bool MainWindow::buildWindow() {
     }
     window.hwnd = hwnd;
     runtime::addTopLevel(hwnd, this);
+    trace::mark("window created");
 
     RECT outer{};
     GetWindowRect(hwnd, &outer);
@@ -259,6 +271,7 @@ bool MainWindow::buildWindow() {
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     }
     applyWindowIcons();
+    trace::mark("window icons made and set");
     SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                  FALSE);
     if (!properties.closable) {
@@ -345,6 +358,7 @@ bool MainWindow::buildControl(std::size_t index) {
         break;
     case ElementKind::picBox:
         control.refreshPicture();
+        trace::mark("banner decoded");
         args.target = &control;
         args.text = "";
         args.style |= edgeStyle(border);

@@ -2,8 +2,11 @@
 // raise.
 #include "window/main_window_element.h"
 
+#include "platform/startup_trace.h"
+
 #include <windowsx.h>
 
+#include <cstdio>
 #include <optional>
 
 namespace wavoro {
@@ -60,8 +63,14 @@ void MainWindow::raise(const Element& element, int eventNumber, const FormEventA
 
 LRESULT MainWindow::onWindowMessage(Element& window, HWND hwnd, UINT message, WPARAM wParam,
                                     LPARAM lParam) {
+    if constexpr (trace::enabled) {
+        char step[48];
+        std::snprintf(step, sizeof step, "window message 0x%04x arrives", message);
+        trace::mark(step);
+    }
     if (paintMessage(hwnd, message, wParam,
                      [&](HDC dc, const RECT& area) { onPaint(window, dc, area); })) {
+        trace::mark("first paint of the window");
         return 0;
     }
     switch (message) {
@@ -107,6 +116,7 @@ LRESULT MainWindow::onControlMessage(Element& control, HWND hwnd, UINT message, 
                                      LPARAM lParam) {
     if (paintMessage(hwnd, message, wParam,
                      [&](HDC dc, const RECT& area) { onPaint(control, dc, area); })) {
+        trace::mark("first paint of a self-drawn control");
         return 0;
     }
     switch (message) {

@@ -6,6 +6,8 @@
 #include "skin/engine/frame_layout.h"
 #include "skin/engine/gdi.h"
 
+#include "platform/startup_trace.h"
+
 #include <windowsx.h>
 
 namespace wavoro::skin {
@@ -202,6 +204,12 @@ void paintFrame(HWND hwnd, const FrameState& state, HDC target = nullptr) {
         skin[state.active ? Setting::FrameActive : Setting::FrameInactive];
 
     // The top band (border and title bar), drawn off the screen and copied in one go.
+    if constexpr (trace::enabled) {
+        static int painted = 0;
+        char step[48];
+        wsprintfA(step, "skin: frame painting %d begins", ++painted);
+        trace::mark(step);
+    }
     gdi::MemoryBitmap band(width, l.title.bottom);
     if (!band.ok()) {
         return;
@@ -378,6 +386,11 @@ LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             break;
         }
         paintFrame(hwnd, *state);
+        if constexpr (trace::enabled) {
+            if (IsWindowVisible(hwnd)) {
+                trace::mark("skin: first frame painted");
+            }
+        }
         return 0;
     case WM_NCACTIVATE: {
         // Our own active look. The window still hears of the change; the system is asked not
@@ -460,15 +473,18 @@ bool dressFrame(HWND hwnd) {
         return false;
     }
     Engine::current()->setOwnFrame(hwnd, true);
+    trace::mark("skin: frame dressed");
     return true;
 }
 
 void refreshFrame(HWND hwnd) {
+    trace::mark("skin: frame and controls dressed");
     // The client area follows the skin's metrics; the outer size stays.
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
                      SWP_NOOWNERZORDER);
     RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    trace::mark("skin: frame laid out again (frame changed, redraw asked)");
 }
 
 void undressFrame(HWND hwnd) {

@@ -1,5 +1,6 @@
 #include "skin/engine/engine.h"
 
+#include "platform/startup_trace.h"
 #include "platform/system_library.h"
 
 namespace wavoro::skin {
@@ -91,11 +92,14 @@ SkinError Engine::attach(const char* skinFile) {
         if (const SkinError error = file.read(skinFile); error != SkinError::None) {
             return error;
         }
+        trace::mark("skin: skin file read");
         if (const SkinError error = loadSkin(file.bytes(), loaded); error != SkinError::None) {
             return error;
         }
+        trace::mark("skin: skin file unpacked and checked");
     }
     HFONT font = createTitleFont(loaded.skin());
+    trace::mark("skin: title font made");
 
     if (theEngine == nullptr) {
         Engine* engine = create<Engine>();
@@ -117,9 +121,11 @@ SkinError Engine::attach(const char* skinFile) {
         engine->dwm_ = loadSystemLibrary("dwmapi.dll");
         engine->setWindowAttribute_ = WAVORO_FIND_FUNCTION(engine->dwm_, DwmSetWindowAttribute);
         theEngine = engine;
+        trace::mark("skin: window hook set, dwmapi.dll loaded");
     }
     theEngine->adopt(static_cast<LoadedSkin&&>(loaded), font);
     dressThreadWindows();
+    trace::mark("skin: thread's windows dressed");
     return SkinError::None;
 }
 

@@ -20,13 +20,15 @@ from wine_session import WineSession
 
 GOAL_RATIO = 1.15
 GOAL_PROGRAM_BYTES = 1 << 20
+MEMORY_AFTER_MS = 1000
 
 
-def launch(wine, windows_path):
-    values, code = wine.probe("launch", windows_path, timeout=120)
+def launch(wine, windows_path, linger_ms=None):
+    args = ["launch", windows_path] + ([] if linger_ms is None else [str(linger_ms)])
+    values, code = wine.probe(*args, timeout=120)
     if code != 0 or "visible_ms" not in values:
         raise RuntimeError(f"{windows_path} did not show a window: {values}")
-    return float(values["visible_ms"])
+    return values
 
 
 def main():
@@ -50,13 +52,18 @@ def main():
         times = {wavoro: [], minimal: []}
         for _ in range(args.runs):
             for program in (wavoro, minimal):
-                times[program].append(launch(wine, program))
+                times[program].append(float(launch(wine, program)["visible_ms"]))
+        # Memory once the window has shown and painted.
+        memory = {program: launch(wine, program, MEMORY_AFTER_MS) for program in times}
     finally:
         wine.close()
 
     def line(name, values):
         return (f"{name:16} median {statistics.median(values):7.1f} ms   mean "
                 f"{statistics.mean(values):7.1f} ms   min {min(values):7.1f} ms")
+
+    def kib(values, key):
+        return f"{int(values.get(key, 0)) / 1024:8.0f} KiB"
 
     loader = os.environ.get("WAVORO_WINE_LOADER", "")
     under = "wine's 32-bit half" if os.path.basename(loader) == "wine" else "wine64"
@@ -65,6 +72,10 @@ def main():
     print(line("minimal window", times[minimal]))
     ratio = statistics.median(times[wavoro]) / statistics.median(times[minimal])
     print(f"ratio of medians {ratio:.3f} (goal at most {GOAL_RATIO})")
+    print(f"memory {MEMORY_AFTER_MS} ms after the window shows:")
+    for name, program in (("wavoro", wavoro), ("minimal window", minimal)):
+        print(f"{name:16} working set {kib(memory[program], 'working_set')}   "
+              f"private bytes {kib(memory[program], 'private_bytes')}")
     for label, path in (("program (32-bit)", args.product), ("skin engine (32-bit)", args.engine)):
         if path and os.path.exists(path):
             size = os.path.getsize(path)

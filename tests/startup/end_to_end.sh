@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs tests/startup/end_to_end.py (or the start-up benchmark with --bench) with wine's
-# environment: code page 936, the cached base prefix, and Xvfb when no DISPLAY is set.
+# Runs tests/startup/end_to_end.py (or the start-up benchmark with --bench, or the start-up
+# trace of the traced builds with --trace) with wine's environment: code page 936, the cached
+# base prefix, and Xvfb when no DISPLAY is set.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -18,5 +19,8 @@ script=$here/end_to_end.py
 if [ "${1:-}" = --bench ]; then
     shift
     script=$here/bench_startup.py
+elif [ "${1:-}" = --trace ]; then
+    shift
+    script=$here/trace_startup.py
 fi
 python3 "$script" "$@"

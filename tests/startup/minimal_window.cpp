@@ -1,5 +1,7 @@
 // The yardstick of the start-up benchmark: a Win32 program that opens one window of the main
 // window's size, centred, and ends when it is closed.
+#include "platform/startup_trace.h"
+
 #include <windows.h>
 
 namespace {
@@ -9,7 +11,11 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         PostQuitMessage(0);
         return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_PAINT) {
+        wavoro::trace::mark("first paint of the window");
+    }
+    return result;
 }
 
 } // namespace
@@ -28,7 +34,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
                                 (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
                                 nullptr, nullptr, instance, nullptr);
+    wavoro::trace::mark("window created");
     ShowWindow(window, show);
+    wavoro::trace::mark("window shown");
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

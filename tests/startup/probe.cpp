@@ -14,9 +14,10 @@
 //                            it was loaded from, "-" when none)
 //   probe close              sends WM_CLOSE, as the close button does, to every visible main
 //                            window; prints "closed N"
-//   probe launch PROGRAM     starts PROGRAM, prints "visible_ms T", the time from the start
-//                            until its first window is visible, then closes that window
-//                            and waits for the program to end
+//   probe launch PROGRAM [MS]  starts PROGRAM, prints "visible_ms T", the time from the start
+//                            until its first window is visible; with MS, waits that long and
+//                            prints "working_set B" and "private_bytes B" of the program;
+//                            then closes that window and waits for the program to end
 #include "tests/support/message_box.h"
 
 #include <windows.h>
@@ -179,7 +180,7 @@ int windows(std::size_t count, int tenths) {
     return 1;
 }
 
-int launch(char* program) {
+int launch(char* program, int lingerMs) {
     LARGE_INTEGER frequency;
     LARGE_INTEGER start;
     QueryPerformanceFrequency(&frequency);
@@ -206,6 +207,17 @@ int launch(char* program) {
     if (window != nullptr) {
         std::printf("visible_ms %.2f\n", static_cast<double>(now.QuadPart - start.QuadPart) *
                                              1000.0 / static_cast<double>(frequency.QuadPart));
+        if (lingerMs >= 0) {
+            Sleep(static_cast<DWORD>(lingerMs));
+            PROCESS_MEMORY_COUNTERS_EX memory{};
+            memory.cb = sizeof memory;
+            if (GetProcessMemoryInfo(process.hProcess,
+                                     reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
+                                     sizeof memory)) {
+                std::printf("working_set %zu\n", static_cast<std::size_t>(memory.WorkingSetSize));
+                std::printf("private_bytes %zu\n", static_cast<std::size_t>(memory.PrivateUsage));
+            }
+        }
         PostMessageA(window, WM_CLOSE, 0, 0);
         result = 0;
     } else {
@@ -238,7 +250,7 @@ int main(int argc, char** argv) {
         return windows(static_cast<std::size_t>(std::atoi(argv[2])), waitSeconds(argv[3]));
     }
     if (command == "launch" && argc > 2) {
-        return launch(argv[2]);
+        return launch(argv[2], argc > 3 ? std::atoi(argv[3]) : -1);
     }
     std::fprintf(stderr, "usage: probe box|hold|writable|windows|close|launch ...\n");
     return 2;

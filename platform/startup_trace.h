@@ -1,0 +1,18 @@
+// The start-up trace: the time of each step from the creation of the process to the visible
+// window. Only the traced build of the benchmark (WAVORO_STARTUP_TRACE, targets wavoro_traced
+// and jedata_traced) records it; everywhere else a mark is nothing and leaves nothing in the
+// program file, neither code nor the step's name.
+#pragma once
+
+namespace wavoro::trace {
+
+#if defined(WAVORO_STARTUP_TRACE)
+inline constexpr bool enabled = true;
+// Notes that the step has just ended. The name is copied; the first mark of each name counts.
+void mark(const char* step) noexcept;
+#else
+inline constexpr bool enabled = false;
+inline void mark(const char* /*step*/) noexcept {}
+#endif
+
+} // namespace wavoro::trace

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The start-up benchmark in one command (a benchmark, not a test): builds what it measures, then
+# times the start until the window is visible against the least one-window program, started
+# alternately, for the 32-bit product inside the emulated PC and for the 64-bit twin under
+# wine64 here; prints both ratios, the memory of both programs once their windows show, and
+# the sizes of the product, its skin engine and its skin file.
+#   tests/startup/benchmark.sh [RUNS]     RUNS per program and place, at least 10 (default 10)
+# With --trace instead, prints the start-up trace of the traced builds in both places:
+#   tests/startup/benchmark.sh --trace [RUNS]   (default 5)
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$root" || exit 1
+trace=0
+if [ "${1:-}" = --trace ]; then
+    trace=1
+    shift
+fi
+runs=${1:-$([ $trace = 1 ] && echo 5 || echo 10)}
+if [ $trace = 0 ] && [ "$runs" -lt 10 ]; then
+    echo "benchmark: at least 10 runs each" >&2
+    exit 2
+fi
+
+targets=(wavoro jedata startup_probe minimal_window)
+[ $trace = 1 ] && targets+=(wavoro_traced jedata_traced minimal_window_traced)
+for config in win32 win64; do
+    tools/build.sh --target wavoro "$config" >/dev/null || exit 1
+    cmake --build "build/$config" -j 2 --target "${targets[@]}" >/dev/null || exit 1
+done
+
+measure() { # config, then the runner: tests/startup/end_to_end.sh alone or behind tools/emu/run
+    local b=build/$1
+    shift
+    if [ $trace = 1 ]; then
+        "$@" tests/startup/end_to_end.sh --trace --traced "$b/traced" \
+            --probe "$b/startup_probe.exe" --runs "$runs"
+    else
+        "$@" tests/startup/end_to_end.sh --bench --program "$b/wavoro.exe" \
+            --minimal "$b/minimal_window.exe" --probe "$b/startup_probe.exe" --runs "$runs"
+    fi
+}
+
+out=$(mktemp -d "${TMPDIR:-/tmp}/wavoro-bench.XXXXXX")
+trap 'rm -rf "$out"' EXIT
+echo "== the 32-bit product in the emulated PC"
+measure win32 tools/emu/run | tee "$out/win32" || exit 1
+echo
+echo "== the 64-bit twin under wine64"
+measure win64 | tee "$out/win64" || exit 1
+[ $trace = 1 ] && exit 0
+
+echo
+echo "== summary"
+for config in win32 win64; do
+    place=$([ $config = win32 ] && echo "emulated PC, 32-bit product" || echo "wine64, 64-bit twin")
+    echo "ratio ($place): $(grep -o 'ratio of medians [0-9.]*' "$out/$config" | cut -d' ' -f4)"
+done
+for file in build/win32/wavoro.exe build/win32/jedata.dll build/skin/win8.she; do
+    printf '%-24s %7d bytes\n' "$file" "$(stat -c %s "$file")"
+done
