@@ -45,8 +45,7 @@ struct LibraryLoaded {
     ULONG size;
 };
 using Notification = void(CALLBACK*)(ULONG reason, const LibraryLoaded* data, void* context);
-using Register = LONG(NTAPI*)(ULONG flags, Notification notification, void* context,
-                              void** cookie);
+using Register = LONG(NTAPI*)(ULONG flags, Notification notification, void* context, void** cookie);
 using Unregister = LONG(NTAPI*)(void* cookie);
 constexpr ULONG libraryLoadedReason = 1;
 
@@ -119,7 +118,8 @@ private:
             GetModuleFileNameA(modules[i], path, MAX_PATH);
             const char* base = std::strrchr(path, '\\');
             char name[112];
-            std::snprintf(name, sizeof name, "loaded at start: %s", base != nullptr ? base + 1 : path);
+            std::snprintf(name, sizeof name, "loaded at start: %s",
+                          base != nullptr ? base + 1 : path);
             add(time, name);
         }
     }

@@ -441,10 +441,15 @@ bool MainWindow::buildControl(std::size_t index) {
 }
 
 void MainWindow::stackAndShowControls() {
+    // A new child window is put below its siblings, so the controls usually lie in creation
+    // order already: only one that does not sit directly below the one before it is moved.
     HWND previous = HWND_TOP;
     for (std::size_t i = 1; i < elements_.size(); ++i) {
         HWND hwnd = elements_[i]->hwnd;
-        SetWindowPos(hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        const HWND above = GetWindow(hwnd, GW_HWNDPREV);
+        if (above != (previous == HWND_TOP ? nullptr : previous)) {
+            SetWindowPos(hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
         previous = hwnd;
     }
     for (std::size_t i = 1; i < elements_.size(); ++i) {

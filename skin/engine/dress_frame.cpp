@@ -21,6 +21,7 @@ struct FrameState : Dressing {
     FramePart pressed = FramePart::Nowhere; // the caption button held down (mouse captured)
     bool pressedInside = false;             // ... with the mouse still on it
     bool trackingLeave = false;
+    bool shownAndPainted = false; // the frame has been painted since the window became visible
 };
 
 constexpr UINT kUahDrawCaption = 0x00AE; // themed caption drawing of DefWindowProc
@@ -386,10 +387,9 @@ LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             break;
         }
         paintFrame(hwnd, *state);
-        if constexpr (trace::enabled) {
-            if (IsWindowVisible(hwnd)) {
-                trace::mark("skin: first frame painted");
-            }
+        if (IsWindowVisible(hwnd)) {
+            state->shownAndPainted = true;
+            trace::mark("skin: first frame painted");
         }
         return 0;
     case WM_NCACTIVATE: {
@@ -399,7 +399,11 @@ LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         const bool visible = IsWindowVisible(hwnd) != FALSE;
         const LRESULT result =
             DefSubclassProc(hwnd, message, wParam, visible ? static_cast<LPARAM>(-1) : lParam);
-        repaint(hwnd);
+        // A window being shown is activated before its frame is first painted, which follows
+        // at once with the new look: it needs no painting of its own.
+        if (state->shownAndPainted) {
+            repaint(hwnd);
+        }
         return result;
     }
     case kUahDrawCaption:
