@@ -4,9 +4,9 @@
 # alternately, for the 32-bit product inside the emulated PC and for the 64-bit twin under
 # wine64 here; prints both ratios, the memory of both programs once their windows show, and
 # the sizes of the product, its skin engine and its skin file.
-#   tests/startup/benchmark.sh [RUNS]     RUNS per program and place, at least 10 (default 10)
+#   tests/program/benchmark.sh [RUNS]     RUNS per program and place, at least 10 (default 10)
 # With --trace instead, prints the start-up trace of the traced builds in both places:
-#   tests/startup/benchmark.sh --trace [RUNS]   (default 5)
+#   tests/program/benchmark.sh --trace [RUNS]   (default 5)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root" || exit 1
@@ -28,14 +28,14 @@ for config in win32 win64; do
     cmake --build "build/$config" -j 2 --target "${targets[@]}" >/dev/null || exit 1
 done
 
-measure() { # config, then the runner: tests/startup/end_to_end.sh alone or behind tools/emu/run
+measure() { # config, then the runner: tests/program/end_to_end.sh alone or behind tools/emu/run
     local b=build/$1
     shift
     if [ $trace = 1 ]; then
-        "$@" tests/startup/end_to_end.sh --trace --traced "$b/traced" \
+        "$@" tests/program/end_to_end.sh --trace --traced "$b/traced" \
             --probe "$b/startup_probe.exe" --runs "$runs"
     else
-        "$@" tests/startup/end_to_end.sh --bench --program "$b/wavoro.exe" \
+        "$@" tests/program/end_to_end.sh --bench --program "$b/wavoro.exe" \
             --minimal "$b/minimal_window.exe" --probe "$b/startup_probe.exe" --runs "$runs"
     fi
 }

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Benchmark (not a test): the time from process start until the window is visible, for Wavoro
 and for a minimal Win32 program that opens one window, both under the same wine session,
-started alternately by the probe; and the sizes of the 32-bit program and skin engine.
+started alternately by the probe; the memory of both once their windows have shown; and the
+sizes of the 32-bit program and skin engine. tests/program/benchmark.sh runs it in both places
+in one go.
 
 Run through end_to_end.sh, which sets up wine's environment:
     end_to_end.sh --bench --program build/win64/wavoro.exe --minimal build/win64/minimal_window.exe
                   --probe build/win64/startup_probe.exe [--runs 20]
                   [--product build/win32/wavoro.exe --engine build/win32/jedata.dll]
 The 32-bit build, the product itself, is measured the same way inside the emulated PC:
-    tools/emu/run tests/startup/end_to_end.sh --bench --program build/win32/wavoro.exe
+    tools/emu/run tests/program/end_to_end.sh --bench --program build/win32/wavoro.exe
                   --minimal build/win32/minimal_window.exe --probe build/win32/startup_probe.exe
 """
 
