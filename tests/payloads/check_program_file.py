@@ -7,6 +7,9 @@ Also that the program holds the skin engine and the skin file, each as a byte ar
 count 1, the 32-bit length, the bytes) equal to the built file, which must not be empty: the
 program writes what it carries over those files at every start.
 
+And that it carries nothing of the start-up trace, which only the benchmark's traced twin
+records: neither the recorder's export nor the name of a step.
+
 Usage: check_program_file.py PROGRAM ICON MACHINE ENGINE SKIN_FILE   (MACHINE: i386, amd64)
 """
 
@@ -148,6 +151,10 @@ def main():
     problems += check_version(resources)
     for path in carried:
         problems += check_carried(data, path)
+    for trace in (b"wavoro_trace_mark", b"startup_trace.txt", b"programMain entered",
+                  b"first paint of the window"):
+        if trace in data:
+            problems.append(f"the start-up trace is carried ({trace.decode()!r})")
     manifests = [k for k in resources if k[0] == RT_MANIFEST]
     if manifests:
         problems.append(f"manifest resources {manifests}")
