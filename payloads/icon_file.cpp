@@ -30,22 +30,31 @@ iconFileFromGroup(std::span<const unsigned char> group,
     if (group.size() < headerSize + count * groupEntrySize) {
         return {};
     }
-    std::vector<unsigned char> out(group.begin(), group.begin() + headerSize);
+    // The images first, each checked against its entry; then the file in one block of its
+    // final size.
     std::vector<std::span<const unsigned char>> images;
-    std::size_t offset = headerSize + count * fileEntrySize;
+    images.reserve(count);
+    std::size_t total = headerSize + count * fileEntrySize;
     for (std::size_t i = 0; i < count; ++i) {
         const auto entry = group.subspan(headerSize + i * groupEntrySize, groupEntrySize);
-        const std::uint32_t size = readU32(entry, 8);
         const auto bytes = image(static_cast<std::uint16_t>(readU16(entry, 12)));
-        if (bytes.size() != size) {
+        if (bytes.size() != readU32(entry, 8)) {
             return {};
         }
+        images.push_back(bytes);
+        total += bytes.size();
+    }
+    std::vector<unsigned char> out;
+    out.reserve(total);
+    out.insert(out.end(), group.begin(), group.begin() + headerSize);
+    std::size_t offset = headerSize + count * fileEntrySize;
+    for (std::size_t i = 0; i < count; ++i) {
         // width, height, colours, reserved, planes, bits and size stay; the number becomes
         // the file offset
+        const auto entry = group.subspan(headerSize + i * groupEntrySize, groupEntrySize);
         out.insert(out.end(), entry.begin(), entry.begin() + 12);
         append32(out, static_cast<std::uint32_t>(offset));
-        offset += size;
-        images.push_back(bytes);
+        offset += images[i].size();
     }
     for (const auto& bytes : images) {
         out.insert(out.end(), bytes.begin(), bytes.end());
