@@ -5,18 +5,31 @@
 # wine64 here; prints both ratios, the memory of both programs once their windows show, and
 # the sizes of the product, its skin engine and its skin file.
 #   tests/program/benchmark.sh [RUNS]     RUNS per program and place, at least 10 (default 10)
-# With --trace instead, prints the start-up trace of the traced builds in both places:
-#   tests/program/benchmark.sh --trace [RUNS]   (default 5)
+# With --trace, also prints in both places the start-up trace of the traced builds (5 runs):
+#   tests/program/benchmark.sh --trace [RUNS]
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root" || exit 1
+if [ "${1:-}" = --in ]; then
+    # One place, here or inside the emulated PC: --in CONFIG RUNS TRACE
+    b=build/$2
+    tests/program/end_to_end.sh --bench --program "$b/wavoro.exe" \
+        --minimal "$b/minimal_window.exe" --probe "$b/startup_probe.exe" --runs "$3" || exit 1
+    if [ "$4" = 1 ]; then
+        echo
+        tests/program/end_to_end.sh --trace --traced "$b/traced" \
+            --probe "$b/startup_probe.exe" --runs 5 || exit 1
+    fi
+    exit 0
+fi
+
 trace=0
 if [ "${1:-}" = --trace ]; then
     trace=1
     shift
 fi
-runs=${1:-$([ $trace = 1 ] && echo 5 || echo 10)}
-if [ $trace = 0 ] && [ "$runs" -lt 10 ]; then
+runs=${1:-10}
+if [ "$runs" -lt 10 ]; then
     echo "benchmark: at least 10 runs each" >&2
     exit 2
 fi
@@ -28,26 +41,15 @@ for config in win32 win64; do
     cmake --build "build/$config" -j 2 --target "${targets[@]}" >/dev/null || exit 1
 done
 
-measure() { # config, then the runner: tests/program/end_to_end.sh alone or behind tools/emu/run
-    local b=build/$1
-    shift
-    if [ $trace = 1 ]; then
-        "$@" tests/program/end_to_end.sh --trace --traced "$b/traced" \
-            --probe "$b/startup_probe.exe" --runs "$runs"
-    else
-        "$@" tests/program/end_to_end.sh --bench --program "$b/wavoro.exe" \
-            --minimal "$b/minimal_window.exe" --probe "$b/startup_probe.exe" --runs "$runs"
-    fi
-}
-
 out=$(mktemp -d "${TMPDIR:-/tmp}/wavoro-bench.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 echo "== the 32-bit product in the emulated PC"
-measure win32 tools/emu/run | tee "$out/win32" || exit 1
+tools/emu/run tests/program/benchmark.sh --in win32 "$runs" $trace | tee "$out/win32"
+[ "${PIPESTATUS[0]}" = 0 ] || exit 1
 echo
 echo "== the 64-bit twin under wine64"
-measure win64 | tee "$out/win64" || exit 1
-[ $trace = 1 ] && exit 0
+tests/program/benchmark.sh --in win64 "$runs" $trace | tee "$out/win64"
+[ "${PIPESTATUS[0]}" = 0 ] || exit 1
 
 echo
 echo "== summary"
