@@ -215,7 +215,10 @@ int launch(char* program, int lingerMs) {
                                      reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
                                      sizeof memory)) {
                 std::printf("working_set %zu\n", static_cast<std::size_t>(memory.WorkingSetSize));
-                std::printf("private_bytes %zu\n", static_cast<std::size_t>(memory.PrivateUsage));
+                // wine fills only the older field, which Windows keeps equal to PrivateUsage
+                const SIZE_T privateBytes =
+                    memory.PrivateUsage != 0 ? memory.PrivateUsage : memory.PagefileUsage;
+                std::printf("private_bytes %zu\n", static_cast<std::size_t>(privateBytes));
             }
         }
         PostMessageA(window, WM_CLOSE, 0, 0);
