@@ -6,6 +6,7 @@
 #include "hotspot/hotspot_controller.h"
 #include "payloads/payloads.h"
 #include "platform/runtime_error_text.h"
+#include "platform/skin_export.h"
 #include "platform/windows_platform.h"
 #include "window/banner_press.h"
 #include "window/form_hotspot_view.h"
@@ -66,7 +67,7 @@ private:
 
 int runProgram(WindowsPlatform& platform) {
     platform.initialiseRuntime();
-    platform.declareSkinFunction(payloads::skinLibraryName, payloads::skinFunctionName);
+    platform.declareSkinFunction(skin_export::libraryName, skin_export::functionName);
 
     FormHotspotView view(platform);
     HotspotController controller(view, platform);
