@@ -48,7 +48,9 @@ private:
     HotspotController& controller_;
 };
 
-constexpr char startWindowFailed[] = "载入启动窗口失败";
+// 载入启动窗口失败
+constexpr char startWindowFailed[] =
+    "\xd4\xd8\xc8\xeb\xc6\xf4\xb6\xaf\xb4\xb0\xbf\xda\xca\xa7\xb0\xdc";
 
 // The forms attached to the platform for as long as they exist, also when an exception ends
 // their life early.
