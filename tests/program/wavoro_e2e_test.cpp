@@ -2,6 +2,7 @@
 // a netsh.exe that records every command line it is started with. The test finds the window by
 // its title, reads the controls by child id, clicks, types, answers message boxes, presses keys,
 // and checks what the window shows, the command lines and the exit code.
+#include "platform/gdi.h"
 #include "tests/support/message_box.h"
 #include "tests/support/win_check.h"
 #include "tests/support/win_support.h"
@@ -52,11 +53,11 @@ std::string runDirectory() {
 }
 
 // One run of the program.
-class Wavoro {
+class Program {
 public:
     // With a memory plan, the run is of the same program with a heap that fails as the plan
     // says (tests/support/failing_memory_block.h); `windowWait` is how long its window may take.
-    explicit Wavoro(const char* memoryPlan = nullptr, int windowWait = 30000) {
+    explicit Program(const char* memoryPlan = nullptr, int windowWait = 30000) {
         DeleteFileA(commandLog().c_str());
         const char* program = memoryPlan != nullptr ? "wavoro_failing_memory.exe" : "wavoro.exe";
         std::string command = "\"" + runDirectory() + "\\" + program + "\"";
@@ -64,14 +65,18 @@ public:
         startup.cb = sizeof startup;
         SetEnvironmentVariableA("WAVORO_TEST_MEMORY", memoryPlan);
         // Started from another directory: the program makes its own directory current.
+        PROCESS_INFORMATION info{};
         started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                  "C:\\", &startup, &process_) != FALSE;
+                                  "C:\\", &startup, &info) != FALSE;
         SetEnvironmentVariableA("WAVORO_TEST_MEMORY", nullptr);
+        process_.reset(info.hProcess);
+        processThread_.reset(info.hThread);
+        processId_ = info.dwProcessId;
         if (started_) {
             waitUntil(
                 [this] {
                     window_ = findWindow();
-                    return window_ != nullptr || findMessageBox(process_.dwProcessId) != nullptr;
+                    return window_ != nullptr || findMessageBox(processId_) != nullptr;
                 },
                 windowWait);
             if (window_ != nullptr) {
@@ -80,17 +85,13 @@ public:
             }
         }
     }
-    ~Wavoro() {
-        if (started_) {
-            if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-                TerminateProcess(process_.hProcess, 99);
-            }
-            CloseHandle(process_.hProcess);
-            CloseHandle(process_.hThread);
+    ~Program() {
+        if (started_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+            TerminateProcess(process_.get(), 99);
         }
     }
-    Wavoro(const Wavoro&) = delete;
-    Wavoro& operator=(const Wavoro&) = delete;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     [[nodiscard]] HWND window() const { return window_; }
     [[nodiscard]] HWND control(int id) const { return GetDlgItem(window_, id); }
@@ -122,8 +123,7 @@ public:
     // The message box the program shows, if any: its text, after which it is answered with OK.
     std::string answerMessageBox(int milliseconds = 5000) const {
         HWND box = nullptr;
-        waitUntil([&] { return (box = findMessageBox(process_.dwProcessId)) != nullptr; },
-                  milliseconds);
+        waitUntil([&] { return (box = findMessageBox(processId_)) != nullptr; }, milliseconds);
         if (box == nullptr) {
             return "(no box)";
         }
@@ -144,9 +144,9 @@ public:
 
     // Exit code once the process has ended, or 259 (still active).
     DWORD waitForExit(int milliseconds = 10000) const {
-        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(milliseconds));
+        WaitForSingleObject(process_.get(), static_cast<DWORD>(milliseconds));
         DWORD code = 0;
-        GetExitCodeProcess(process_.hProcess, &code);
+        GetExitCodeProcess(process_.get(), &code);
         return code;
     }
 
@@ -183,32 +183,58 @@ private:
         return buffer;
     }
 
-    HWND findWindow() const { return findTopLevel(process_.dwProcessId, nullptr, title); }
+    HWND findWindow() const { return findTopLevel(processId_, nullptr, title); }
 
-    PROCESS_INFORMATION process_{};
+    gdi::KernelHandle process_;
+    gdi::KernelHandle processThread_;
+    DWORD processId_ = 0;
     bool started_ = false;
     HWND window_ = nullptr;
     DWORD thread_ = 0;
 };
 
 // A press of a key, with the program's window in front.
-void key(const Wavoro& app, WORD vk, bool shift = false) {
+void key(const Program& app, WORD vk, bool shift = false) {
     SetForegroundWindow(app.window());
     pressKey(vk, shift);
     Sleep(150);
 }
 
-ScreenShot shoot(const Wavoro& app) {
+ScreenShot shoot(const Program& app) {
     return ScreenShot(screenRect(app.window()));
 }
 
-RECT clientArea(const Wavoro& app, RECT r) {
+RECT clientArea(const Program& app, RECT r) {
     return clientToScreen(app.window(), r);
 }
 
-TEST(Wavoro, WindowAndControlsAsBuilt) {
-    Wavoro app;
-    ASSERT_TRUE(app.running());
+// What most tests begin and end with: the program started, its window up; a name and a password
+// typed and createButton clicked; the end by Esc or by the close button, with exit code 0.
+struct Wavoro : check::Fixture {
+    Program app;
+
+    void SetUp() override { ASSERT_TRUE(app.running()); }
+
+    void type(const std::string& name, const std::string& password) const {
+        app.type(nameEdit, name);
+        app.type(passwordEdit, password);
+    }
+    void create(const std::string& name, const std::string& password) const {
+        type(name, password);
+        app.click(createButton);
+    }
+
+    void endByEsc() const {
+        key(app, VK_ESCAPE);
+        EXPECT_EQ(app.waitForExit(), 0u) << "exit code after Esc";
+    }
+    void endByClose() const {
+        PostMessageA(app.window(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(app.waitForExit(), 0u) << "exit code after closing";
+    }
+};
+
+TEST_F(Wavoro, WindowAndControlsAsBuilt) {
     const RECT outer = screenRect(app.window());
     if (GetSystemMetrics(SM_CXSCREEN) == 1024 && GetSystemMetrics(SM_CYSCREEN) == 768) {
         EXPECT_EQ(outer.left, 287);
@@ -269,28 +295,24 @@ TEST(Wavoro, WindowAndControlsAsBuilt) {
     EXPECT_GT(shot.count(clientArea(app, RECT{45, 120, 125, 152}), isDark), 20);
     EXPECT_EQ(shot.count(clientArea(app, RECT{45, 120, 125, 152}), isDarkRed), 0);
 
-    key(app, VK_ESCAPE);
-    EXPECT_EQ(app.waitForExit(), 0u);
-    EXPECT_TRUE(Wavoro::commands().empty());
+    endByEsc();
+    EXPECT_TRUE(Program::commands().empty());
 }
 
 // Create, start, stop, close, and create again from the hidden fields.
-TEST(Wavoro, CreateStartStopAndClose) {
-    Wavoro app;
-    ASSERT_TRUE(app.running());
+TEST_F(Wavoro, CreateStartStopAndClose) {
     const std::string name = "我的热点~Net~";
     const std::string password = "pass%n`8`";
-    app.type(nameEdit, name);
-    app.type(passwordEdit, password);
+    type(name, password);
     EXPECT_EQ(app.text(passwordEdit), password) << "the password is shown as typed";
 
     app.click(createButton);
-    ASSERT_TRUE(Wavoro::waitForCommands(1));
+    ASSERT_TRUE(Program::waitForCommands(1));
     // Tildes become alternating curly quotes, backticks straight quotes, %n a line break.
     const std::string expandedName = "我的热点“Net”";
     const std::string expandedKey = "pass\r\n\"8\"";
-    EXPECT_EQ(Wavoro::commands()[0], "netsh wlan set hostednetwork mode=allow ssid=" +
-                                         expandedName + "  key=" + expandedKey);
+    EXPECT_EQ(Program::commands()[0], "netsh wlan set hostednetwork mode=allow ssid=" +
+                                          expandedName + "  key=" + expandedKey);
     EXPECT_TRUE(app.waitForText(createButton, closeCaption));
     EXPECT_TRUE(app.waitForText(passwordLabel, "热点密码为：" + expandedKey));
     EXPECT_EQ(app.text(nameLabel), "您已创建" + expandedName + "无线热点");
@@ -311,15 +333,15 @@ TEST(Wavoro, CreateStartStopAndClose) {
     EXPECT_TRUE(app.waitForText(wifiButton, "启动"));
     app.click(wifiButton);
     EXPECT_TRUE(app.waitForText(wifiButton, "停止"));
-    ASSERT_TRUE(Wavoro::waitForCommands(4));
-    EXPECT_EQ(Wavoro::commands()[1], "netsh wlan start hostednetwork");
-    EXPECT_EQ(Wavoro::commands()[2], "netsh wlan stop hostednetwork");
-    EXPECT_EQ(Wavoro::commands()[3], "netsh wlan start hostednetwork");
+    ASSERT_TRUE(Program::waitForCommands(4));
+    EXPECT_EQ(Program::commands()[1], "netsh wlan start hostednetwork");
+    EXPECT_EQ(Program::commands()[2], "netsh wlan stop hostednetwork");
+    EXPECT_EQ(Program::commands()[3], "netsh wlan start hostednetwork");
 
     app.click(createButton);
-    ASSERT_TRUE(Wavoro::waitForCommands(5));
-    EXPECT_EQ(Wavoro::commands()[4], "netsh wlan set hostednetwork mode=disallow ssid=" +
-                                         expandedName + "  key=" + expandedKey);
+    ASSERT_TRUE(Program::waitForCommands(5));
+    EXPECT_EQ(Program::commands()[4], "netsh wlan set hostednetwork mode=disallow ssid=" +
+                                          expandedName + "  key=" + expandedKey);
     EXPECT_TRUE(app.waitForText(createButton, createCaption));
     EXPECT_TRUE(app.waitForText(wifiButton, "停止WIFI"));
     EXPECT_FALSE(app.enabled(wifiButton));
@@ -336,36 +358,29 @@ TEST(Wavoro, CreateStartStopAndClose) {
 
     // The hidden fields still hold the texts: the next create uses them again.
     app.click(createButton);
-    ASSERT_TRUE(Wavoro::waitForCommands(6));
-    EXPECT_EQ(Wavoro::commands()[5], Wavoro::commands()[0]);
+    ASSERT_TRUE(Program::waitForCommands(6));
+    EXPECT_EQ(Program::commands()[5], Program::commands()[0]);
     EXPECT_TRUE(app.waitForText(wifiButton, "启动WIFI"));
     EXPECT_TRUE(app.enabled(wifiButton));
     EXPECT_FALSE(app.visible(nameEdit));
 
-    key(app, VK_ESCAPE);
-    EXPECT_EQ(app.waitForExit(), 0u);
+    endByEsc();
 }
 
 // Refusals leave no hotspot behind: no command, createButton still offers creating.
-TEST(Wavoro, ShortNameOrPasswordIsRefused) {
-    Wavoro app;
-    ASSERT_TRUE(app.running());
+TEST_F(Wavoro, ShortNameOrPasswordIsRefused) {
     const std::string nameMessage = "信息：|名称不长度不能小于8位，请重新输入！";
     const std::string passwordMessage = "信息：|密码长度不能小于8位，请重新输入！";
 
     // Seven bytes of name (three Chinese characters and a letter), a good password.
-    app.type(nameEdit, "无线热a");
-    app.type(passwordEdit, "12345678");
-    app.click(createButton);
+    create("无线热a", "12345678");
     EXPECT_EQ(app.answerMessageBox(), nameMessage);
     EXPECT_TRUE(app.waitForText(nameEdit, ""));
     EXPECT_EQ(app.text(passwordEdit), "12345678");
     EXPECT_TRUE(app.waitForText(createButton, createCaption));
 
     // A good name, a short password.
-    app.type(nameEdit, "无线热点");
-    app.type(passwordEdit, "1234567");
-    app.click(createButton);
+    create("无线热点", "1234567");
     EXPECT_EQ(app.answerMessageBox(), passwordMessage);
     EXPECT_TRUE(app.waitForText(passwordEdit, ""));
     EXPECT_EQ(app.text(nameEdit), "无线热点");
@@ -373,9 +388,7 @@ TEST(Wavoro, ShortNameOrPasswordIsRefused) {
     EXPECT_TRUE(app.visible(nameEdit));
 
     // Both short: the name's box, then the password's.
-    app.type(nameEdit, "abc");
-    app.type(passwordEdit, "x");
-    app.click(createButton);
+    create("abc", "x");
     EXPECT_EQ(app.answerMessageBox(), nameMessage);
     EXPECT_EQ(app.answerMessageBox(), passwordMessage);
     EXPECT_TRUE(app.waitForText(passwordEdit, ""));
@@ -384,30 +397,24 @@ TEST(Wavoro, ShortNameOrPasswordIsRefused) {
     EXPECT_TRUE(app.enabled(wifiButton));
 
     Sleep(300);
-    EXPECT_TRUE(Wavoro::commands().empty()) << "no command for a refused create";
+    EXPECT_TRUE(Program::commands().empty()) << "no command for a refused create";
 
     // Then a create that is accepted.
-    app.type(nameEdit, "无线热点");
-    app.type(passwordEdit, "12345678");
-    app.click(createButton);
-    ASSERT_TRUE(Wavoro::waitForCommands(1));
-    EXPECT_EQ(Wavoro::commands()[0],
+    create("无线热点", "12345678");
+    ASSERT_TRUE(Program::waitForCommands(1));
+    EXPECT_EQ(Program::commands()[0],
               "netsh wlan set hostednetwork mode=allow ssid=无线热点  key=12345678");
     EXPECT_TRUE(app.waitForText(createButton, closeCaption));
-    PostMessageA(app.window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.waitForExit(), 0u);
+    endByClose();
 }
 
 // A name and password too long for a command line (Windows takes 32,767 characters): netsh
 // cannot be started, the user is told so in one box that does not show the password, and the
 // window stays as it was; a shorter password then creates the hotspot.
-TEST(Wavoro, CommandLineTooLongIsNotRun) {
-    Wavoro app;
-    ASSERT_TRUE(app.running());
+TEST_F(Wavoro, CommandLineTooLongIsNotRun) {
     const std::string name(20000, 'n');
     const std::string password = "secret-" + std::string(13000, 'p');
-    app.type(nameEdit, name);
-    app.type(passwordEdit, password);
+    type(name, password);
     ASSERT_EQ(app.textLength(nameEdit), name.size());
     ASSERT_EQ(app.textLength(passwordEdit), password.size());
 
@@ -424,16 +431,15 @@ TEST(Wavoro, CommandLineTooLongIsNotRun) {
     EXPECT_EQ(app.text(wifiButton), "启动WIFI");
     EXPECT_TRUE(app.enabled(wifiButton));
     Sleep(300);
-    EXPECT_TRUE(Wavoro::commands().empty());
+    EXPECT_TRUE(Program::commands().empty());
 
     app.type(passwordEdit, "12345678");
     app.click(createButton);
-    ASSERT_TRUE(Wavoro::waitForCommands(1));
-    EXPECT_EQ(Wavoro::commands()[0],
+    ASSERT_TRUE(Program::waitForCommands(1));
+    EXPECT_EQ(Program::commands()[0],
               "netsh wlan set hostednetwork mode=allow ssid=" + name + "  key=12345678");
     EXPECT_TRUE(app.waitForText(createButton, closeCaption));
-    PostMessageA(app.window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.waitForExit(), 0u);
+    endByClose();
 }
 
 // An empty file, the trigger of a memory plan.
@@ -444,7 +450,7 @@ void createFile(const std::string& path) {
 
 // The runtime error box for exhausted memory: "分配 N 字节内存失败!" with the size asked for.
 // Answers the box and gives N, or -1 when the box is not that one.
-long long exhaustedMemoryBox(const Wavoro& app) {
+long long exhaustedMemoryBox(const Program& app) {
     const std::string box = app.answerMessageBox(10000);
     const std::string head = "错误|运行时出错!\r\n\r\n错误信息：分配 ";
     const std::string tail = " 字节内存失败!\r\n";
@@ -463,7 +469,7 @@ TEST(Wavoro, ExhaustedMemoryAtStartUp) {
     int failedStarts = 0;
     for (int blocks = 0; blocks < 1000; blocks += 4) {
         const std::string plan = "after:" + std::to_string(blocks);
-        Wavoro app(plan.c_str(), 10000);
+        Program app(plan.c_str(), 10000);
         if (app.running()) {
             PostMessageA(app.window(), WM_CLOSE, 0, 0);
             app.waitForExit();
@@ -495,7 +501,7 @@ TEST(Wavoro, ExhaustedMemoryInAClick) {
     for (const Row& row : rows) {
         DeleteFileA(trigger.c_str());
         const std::string plan = row.plan + "file:" + trigger;
-        Wavoro app(plan.c_str());
+        Program app(plan.c_str());
         ASSERT_TRUE(app.running());
         app.type(nameEdit, row.name);
         app.type(passwordEdit, "12345678");
@@ -505,14 +511,12 @@ TEST(Wavoro, ExhaustedMemoryInAClick) {
         const long long size = exhaustedMemoryBox(app);
         EXPECT_TRUE(size >= row.fewestBytes && size <= row.mostBytes) << plan << ": " << size;
         EXPECT_EQ(app.waitForExit(), 0xFFFFFFFFu) << plan;
-        EXPECT_TRUE(Wavoro::commands().empty()) << plan;
+        EXPECT_TRUE(Program::commands().empty()) << plan;
     }
     DeleteFileA(trigger.c_str());
 }
 
-TEST(Wavoro, KeyboardRingAndEscFromAField) {
-    Wavoro app;
-    ASSERT_TRUE(app.running());
+TEST_F(Wavoro, KeyboardRingAndEscFromAField) {
     const HWND create = app.control(createButton);
     const HWND wifi = app.control(wifiButton);
     const HWND name = app.control(nameEdit);
@@ -532,24 +536,19 @@ TEST(Wavoro, KeyboardRingAndEscFromAField) {
     key(app, VK_RETURN);
     EXPECT_EQ(app.focus(), name);
     EXPECT_EQ(app.text(createButton), createCaption);
-    EXPECT_TRUE(Wavoro::commands().empty());
+    EXPECT_TRUE(Program::commands().empty());
 
     app.type(nameEdit, "typed but never used");
-    key(app, VK_ESCAPE);
-    EXPECT_EQ(app.waitForExit(), 0u);
-    EXPECT_TRUE(Wavoro::commands().empty());
+    endByEsc();
+    EXPECT_TRUE(Program::commands().empty());
 }
 
 // The window as a user sees it after a long name: the status line wrapped in passwordLabel and
 // cut in nameLabel. Saved under build/ to be looked at.
-TEST(Wavoro, ScreenshotWithLongStatusLines) {
-    Wavoro app;
-    ASSERT_TRUE(app.running());
+TEST_F(Wavoro, ScreenshotWithLongStatusLines) {
     Sleep(300);
     shoot(app).saveBmp(programDirectory() + "\\..\\wavoro-e2e-start.bmp");
-    app.type(nameEdit, "这是一个很长很长的无线热点名称");
-    app.type(passwordEdit, "一个同样很长的热点密码12345678");
-    app.click(createButton);
+    create("这是一个很长很长的无线热点名称", "一个同样很长的热点密码12345678");
     ASSERT_TRUE(app.waitForText(createButton, closeCaption));
     Sleep(400);
     const ScreenShot shot = shoot(app);
@@ -559,8 +558,7 @@ TEST(Wavoro, ScreenshotWithLongStatusLines) {
     EXPECT_GT(shot.count(clientArea(app, RECT{45, 173, 136, 184}), isDarkRed), 20);
     EXPECT_EQ(shot.count(clientArea(app, RECT{45, 120, 125, 126}), isDarkRed), 0);
     EXPECT_EQ(shot.count(clientArea(app, RECT{125, 120, 143, 152}), isDarkRed), 0);
-    key(app, VK_ESCAPE);
-    EXPECT_EQ(app.waitForExit(), 0u);
+    endByEsc();
 }
 
 } // namespace

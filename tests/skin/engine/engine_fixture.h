@@ -57,6 +57,8 @@ std::uint32_t titleColour(int width, int x, int y, bool active);
 // A point of a child control, relative to the window's outer corner.
 POINT inWindow(HWND window, HWND control, int x, int y);
 POINT centreOf(HWND hwnd);
+// Moves the mouse onto the middle of a window; gives that point.
+POINT moveOnto(HWND hwnd);
 std::string hex(std::uint32_t v);
 bool isDressed(HWND hwnd);
 
