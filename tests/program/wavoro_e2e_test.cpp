@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,6 +205,17 @@ ScreenShot shoot(const Program& app) {
     return ScreenShot(screenRect(app.window()));
 }
 
+// The window once the screen shows it as `painted` says, or after five seconds: a change of
+// text is painted in the program's own time.
+ScreenShot shootWhen(const Program& app, const std::function<bool(const ScreenShot&)>& painted) {
+    ScreenShot shot = shoot(app);
+    waitUntil([&] {
+        shot = shoot(app);
+        return painted(shot);
+    });
+    return shot;
+}
+
 RECT clientArea(const Program& app, RECT r) {
     return clientToScreen(app.window(), r);
 }
@@ -321,11 +333,11 @@ TEST_F(Wavoro, CreateStartStopAndClose) {
     EXPECT_EQ(app.text(wifiButton), "启动WIFI");
     EXPECT_TRUE(app.enabled(wifiButton));
     EXPECT_TRUE(app.enabled(createButton));
-    Sleep(200);
-    ScreenShot shot = shoot(app);
-    EXPECT_GT(shot.count(clientArea(app, RECT{45, 120, 125, 152}), isDarkRed), 20)
-        << "status lines in dark red";
-    EXPECT_EQ(shot.count(clientArea(app, RECT{45, 120, 125, 152}), isDark), 0);
+    const RECT nameLabelArea = clientArea(app, RECT{45, 120, 125, 152});
+    const ScreenShot shot =
+        shootWhen(app, [&](const ScreenShot& s) { return s.count(nameLabelArea, isDarkRed) > 20; });
+    EXPECT_GT(shot.count(nameLabelArea, isDarkRed), 20) << "status lines in dark red";
+    EXPECT_EQ(shot.count(nameLabelArea, isDark), 0);
 
     app.click(wifiButton);
     EXPECT_TRUE(app.waitForText(wifiButton, "停止"));
@@ -444,8 +456,8 @@ TEST_F(Wavoro, CommandLineTooLongIsNotRun) {
 
 // An empty file, the trigger of a memory plan.
 void createFile(const std::string& path) {
-    CloseHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    const gdi::KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 // The runtime error box for exhausted memory: "分配 N 字节内存失败!" with the size asked for.
@@ -549,13 +561,17 @@ TEST_F(Wavoro, ScreenshotWithLongStatusLines) {
     Sleep(300);
     shoot(app).saveBmp(programDirectory() + "\\..\\wavoro-e2e-start.bmp");
     create("这是一个很长很长的无线热点名称", "一个同样很长的热点密码12345678");
+    // The caption changes before the command runs; the status lines come after it.
     ASSERT_TRUE(app.waitForText(createButton, closeCaption));
-    Sleep(400);
-    const ScreenShot shot = shoot(app);
+    const RECT firstLine = clientArea(app, RECT{45, 160, 136, 171});
+    const RECT secondLine = clientArea(app, RECT{45, 173, 136, 184});
+    const ScreenShot shot = shootWhen(app, [&](const ScreenShot& s) {
+        return s.count(firstLine, isDarkRed) > 20 && s.count(secondLine, isDarkRed) > 20;
+    });
     shot.saveBmp(programDirectory() + "\\..\\wavoro-e2e-created.bmp");
     // passwordLabel: two lines from its top; nameLabel: one centred line, cut at its edge.
-    EXPECT_GT(shot.count(clientArea(app, RECT{45, 160, 136, 171}), isDarkRed), 20);
-    EXPECT_GT(shot.count(clientArea(app, RECT{45, 173, 136, 184}), isDarkRed), 20);
+    EXPECT_GT(shot.count(firstLine, isDarkRed), 20);
+    EXPECT_GT(shot.count(secondLine, isDarkRed), 20);
     EXPECT_EQ(shot.count(clientArea(app, RECT{45, 120, 125, 126}), isDarkRed), 0);
     EXPECT_EQ(shot.count(clientArea(app, RECT{125, 120, 143, 152}), isDarkRed), 0);
     endByEsc();

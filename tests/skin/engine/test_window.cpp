@@ -1,5 +1,7 @@
 #include "tests/skin/engine/test_window.h"
 
+#include "platform/gdi.h"
+
 namespace wavoro::skin::testing {
 
 TestWindowEvents events;
@@ -53,14 +55,12 @@ LRESULT CALLBACK bannerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         HDC dc = BeginPaint(hwnd, &ps);
         RECT rc;
         GetClientRect(hwnd, &rc);
-        HBRUSH violet = CreateSolidBrush(kBannerViolet);
-        HBRUSH blue = CreateSolidBrush(kBannerBlue);
+        const gdi::Brush violet(CreateSolidBrush(kBannerViolet));
+        const gdi::Brush blue(CreateSolidBrush(kBannerBlue));
         RECT left = {0, 0, rc.right / 2, rc.bottom};
         RECT right = {rc.right / 2, 0, rc.right, rc.bottom};
-        FillRect(dc, &left, violet);
-        FillRect(dc, &right, blue);
-        DeleteObject(violet);
-        DeleteObject(blue);
+        FillRect(dc, &left, violet.get());
+        FillRect(dc, &right, blue.get());
         EndPaint(hwnd, &ps);
         return 0;
     }
