@@ -18,13 +18,22 @@ for f in "${files[@]}"; do
     }
 done
 
-# The tree as it is now, committed or not, in a folder of another name and depth; files gone
-# from the tree go from the copy too, its build stays.
+# The tree as it is now, committed or not, in a folder of another name and depth. Only files
+# whose bytes changed are copied (so the copy's build redoes only what they touch), files gone
+# from the tree go from the copy, and the copy's build stays.
 mkdir -p "$copy"
-find "$copy" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
-(cd "$root" && git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-    tar --null -T - -cf -) | tar -xf - -C "$copy"
+declare -A listed=()
+while IFS= read -r -d '' f; do
+    [ -f "$root/$f" ] || continue
+    listed[$f]=1
+    if ! cmp -s "$root/$f" "$copy/$f"; then
+        mkdir -p "$(dirname "$copy/$f")"
+        cp --preserve=mode "$root/$f" "$copy/$f"
+    fi
+done < <(cd "$root" && git ls-files -z --cached --others --exclude-standard)
+while IFS= read -r -d '' f; do
+    [ -n "${listed[${f#"$copy"/}]:-}" ] || rm -f "$f"
+done < <(find "$copy" -path "$copy/build" -prune -o -type f -print0)
 
 echo "reproducible: building win32 and win64 again in $copy" >&2
 "$copy/tools/build.sh" --target wavoro win32 win64 >"$root/build/reproducible/build.log" 2>&1 || {
