@@ -24,7 +24,7 @@ done
 src_changed=$("$(dirname "$0")/source-packages.sh")
 
 if [ ${#missing[@]} -gt 0 ] || [ -n "$src_changed" ]; then
-    [ -z "$src_changed" ] || echo "setup: Debian's source packages through" $src_changed
+    [ -z "$src_changed" ] || echo "setup: Debian's source packages through ${src_changed//$'\n'/ }"
     [ ${#missing[@]} = 0 ] || echo "setup: installing ${missing[*]}"
     apt-get update -qq
     if [ ${#missing[@]} -gt 0 ]; then

@@ -61,10 +61,10 @@ one_line() { # line
         have_src=1
     elif [ -z "$twin" ] && [[ $uri != cdrom:* ]]; then
         # The architecture options only concern binary packages.
-        local kept=() o
+        local kept=() words=() o
         options=${options#[}
-        options=${options%%]*}
-        for o in $options; do
+        read -r -a words <<<"${options%%]*}"
+        for o in "${words[@]}"; do
             [[ $o =~ ^(arch|lang|target)[+-]?= ]] || kept+=("$o")
         done
         twin="deb-src "
