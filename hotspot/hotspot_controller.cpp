@@ -108,7 +108,7 @@ void HotspotController::createHotspot(std::string_view captionBefore) {
     view_.setDisabled(wifiButton, false);
     view_.setCaption(wifiButton, wifiReadyCaption);
     view_.setDisabled(createButton, false);
-    platform_.refreshWindow(mainWindow);
+    view_.refreshWindow();
 }
 
 void HotspotController::closeHotspot() {

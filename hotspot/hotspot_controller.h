@@ -10,9 +10,6 @@ namespace wavoro {
 
 class HotspotController {
 public:
-    // The window whose pending repainting is done after a hotspot has been created.
-    static constexpr ElementId mainWindow = 0x52010001;
-
     HotspotController(HotspotView& view, PlatformServices& platform) noexcept
         : view_(view), platform_(platform) {}
 

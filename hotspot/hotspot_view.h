@@ -1,5 +1,6 @@
-// The few control properties that the hotspot logic reads and writes. The window supplies an
-// implementation over the control property operations; tests supply one that stores values.
+// The few control properties that the hotspot logic reads and writes, and the repainting of
+// their window. The window supplies an implementation over the control property operations;
+// tests supply one that stores values.
 #pragma once
 
 #include "platform/types.h"
@@ -34,6 +35,8 @@ public:
     virtual void setDisabled(HotspotControl control, bool disabled) = 0;
     // nameLabel, passwordLabel; 0x00BBGGRR.
     virtual void setTextColour(HotspotControl control, std::uint32_t colour) = 0;
+    // Has the window's pending repainting done at once.
+    virtual void refreshWindow() = 0;
 };
 
 } // namespace wavoro

@@ -16,9 +16,6 @@ const EmbeddedBlob skinFileBlob{carriedSkinFile};
 const char skinFilePath[] = "C:\\Windows\\win8.she";
 const char emptyText[] = "";
 
-const char skinLibraryName[] = "jedata.dll";
-const char skinFunctionName[] = "SkinH_AttachEx";
-
 namespace {
 
 const char iconGroupName[] = "DEFAULT_ICON";

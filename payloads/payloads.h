@@ -14,10 +14,6 @@ extern const EmbeddedBlob skinFileBlob;   // win8.she
 extern const char skinFilePath[];         // "C:\Windows\win8.she"
 extern const char emptyText[];            // second argument of SkinH_AttachEx
 
-// The one library-function declaration.
-extern const char skinLibraryName[];  // "jedata.dll"
-extern const char skinFunctionName[]; // "SkinH_AttachEx"
-
 // Picture property of bannerPicture: a progressive JPEG, 450 x 115.
 std::span<const unsigned char> bannerPicture();
 // Icon property of MainWindow: an icon file with the twelve images of DEFAULT_ICON.

@@ -1,6 +1,7 @@
-// Scoped owners for the GDI and USER objects that the program and the skin engine draw with,
-// so that every one of them is released on every path. Nothing here throws or allocates: the
-// engine is built without exceptions and these run inside window procedures.
+// Scoped owners for the GDI and USER objects that the program and the skin engine draw with, and
+// for the kernel handles they open, so that every one of them is released on every path. Nothing
+// here throws or allocates: the engine is built without exceptions and these run inside window
+// procedures.
 #pragma once
 
 #include <windows.h>
@@ -42,6 +43,9 @@ private:
 struct DeleteGdiObject {
     void operator()(HGDIOBJ handle) const { DeleteObject(handle); }
 };
+struct DeleteDeviceContext {
+    void operator()(HDC handle) const { DeleteDC(handle); }
+};
 struct DestroyIconHandle {
     void operator()(HICON handle) const { DestroyIcon(handle); }
 };
@@ -53,6 +57,20 @@ using Brush = Object<HBRUSH>;
 
 // An icon destroyed with DestroyIcon.
 using Icon = Owned<HICON, DestroyIconHandle>;
+
+struct CloseKernelHandle {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+
+// A kernel object's handle (file, process, thread), closed with CloseHandle. Either value the
+// system gives for none, null or INVALID_HANDLE_VALUE (CreateFileA), is kept as null.
+class KernelHandle : public Owned<HANDLE, CloseKernelHandle> {
+public:
+    KernelHandle() = default;
+    explicit KernelHandle(HANDLE handle)
+        : Owned(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+    [[nodiscard]] bool valid() const { return get() != nullptr; }
+};
 
 // An object selected into a device context for one scope.
 class Selection {
@@ -124,32 +142,27 @@ class MemoryBitmap {
 public:
     MemoryBitmap(int width, int height) : width_(width), height_(height) {
         const BITMAPINFO info = topDownBitmapInfo(width, height);
-        dc_ = CreateCompatibleDC(nullptr);
+        dc_.reset(CreateCompatibleDC(nullptr));
         void* bits = nullptr;
-        if (dc_ != nullptr && width > 0 && height > 0) {
-            bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (dc_.get() != nullptr && width > 0 && height > 0) {
+            bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         }
-        if (bitmap_ != nullptr) {
-            old_ = SelectObject(dc_, bitmap_);
+        if (bitmap_.get() != nullptr) {
+            old_ = SelectObject(dc_.get(), bitmap_.get());
             bits_ = static_cast<std::uint32_t*>(bits);
         }
     }
     MemoryBitmap(const MemoryBitmap&) = delete;
     MemoryBitmap& operator=(const MemoryBitmap&) = delete;
+    // The bitmap is selected out before the members delete it and then the DC.
     ~MemoryBitmap() {
         if (old_ != nullptr) {
-            SelectObject(dc_, old_);
-        }
-        if (bitmap_ != nullptr) {
-            DeleteObject(bitmap_);
-        }
-        if (dc_ != nullptr) {
-            DeleteDC(dc_);
+            SelectObject(dc_.get(), old_);
         }
     }
 
     [[nodiscard]] bool ok() const { return bits_ != nullptr; }
-    [[nodiscard]] HDC dc() const { return dc_; }
+    [[nodiscard]] HDC dc() const { return dc_.get(); }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     // The pixels, width() per row; GDI drawing queued before is flushed first.
@@ -158,14 +171,14 @@ public:
         return bits_;
     }
     void copyTo(HDC target, int x, int y) const {
-        BitBlt(target, x, y, width_, height_, dc_, 0, 0, SRCCOPY);
+        BitBlt(target, x, y, width_, height_, dc_.get(), 0, 0, SRCCOPY);
     }
 
 private:
     int width_;
     int height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
+    Owned<HDC, DeleteDeviceContext> dc_;
+    Object<HBITMAP> bitmap_;
     HGDIOBJ old_ = nullptr;
     std::uint32_t* bits_ = nullptr;
 };

@@ -16,7 +16,13 @@ namespace {
 // "无法找到指定DLL库文件“%s”中的输出命令“%s”" with the library in the first slot and the
 // export in the second.
 std::string missingFunctionMessage(const std::string& library, const std::string& function) {
-    return "无法找到指定DLL库文件“" + library + "”中的输出命令“" + function + "”";
+    // 无法找到指定DLL库文件“ ... ”中的输出命令“ ... ”
+    constexpr char head[] = "\xce\xde\xb7\xa8\xd5\xd2\xb5\xbd\xd6\xb8\xb6\xa8"
+                            "DLL"
+                            "\xbf\xe2\xce\xc4\xbc\xfe\xa1\xb0";
+    constexpr char middle[] = "\xa1\xb1\xd6\xd0\xb5\xc4\xca\xe4\xb3\xf6\xc3\xfc\xc1\xee\xa1\xb0";
+    constexpr char tail[] = "\xa1\xb1";
+    return head + library + middle + function + tail;
 }
 
 // A name without ':' is looked for in the program directory first, then by the system's

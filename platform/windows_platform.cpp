@@ -1,6 +1,7 @@
 #include "platform/windows_platform.h"
 
 #include "platform/fatal_error.h"
+#include "platform/gdi.h"
 #include "platform/program_path.h"
 #include "platform/runtime_error_text.h"
 #include "platform/startup_trace.h"
@@ -37,23 +38,6 @@ std::string ownPath() {
         path.resize(path.size() * 2);
     }
 }
-
-class Handle {
-public:
-    explicit Handle(HANDLE h) : h_(h) {}
-    ~Handle() {
-        if (h_ != nullptr && h_ != INVALID_HANDLE_VALUE) {
-            CloseHandle(h_);
-        }
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    [[nodiscard]] HANDLE get() const { return h_; }
-    [[nodiscard]] bool valid() const { return h_ != nullptr && h_ != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE h_;
-};
 
 // ShellExecuteA, from a shell32.dll loaded at the first banner press rather than with the
 // program: loading the shell and the libraries it pulls in costs every start a few
@@ -115,8 +99,8 @@ bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait) {
                         &startup, &info)) {
         return false;
     }
-    const Handle process(info.hProcess);
-    const Handle thread(info.hThread);
+    const gdi::KernelHandle process(info.hProcess);
+    const gdi::KernelHandle thread(info.hThread);
     if (wait) {
         WaitForSingleObject(process.get(), INFINITE);
     } else {
@@ -137,8 +121,8 @@ bool WindowsPlatform::writeBytesToFile(std::string_view path,
     if (name.empty()) {
         return false;
     }
-    const Handle file(CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    const gdi::KernelHandle file(CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
         return false;
     }

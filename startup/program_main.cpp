@@ -6,7 +6,8 @@
 #include "hotspot/hotspot_controller.h"
 #include "payloads/payloads.h"
 #include "platform/runtime_error_text.h"
-#include "platform/startup_trace.h"
+#include "platform/skin_export.h"
+trace::mark("library function declared");
 #include "platform/windows_platform.h"
 #include "window/banner_press.h"
 #include "window/form_hotspot_view.h"
@@ -48,7 +49,9 @@ private:
     HotspotController& controller_;
 };
 
-constexpr char startWindowFailed[] = "载入启动窗口失败";
+// 载入启动窗口失败
+constexpr char startWindowFailed[] =
+    "\xd4\xd8\xc8\xeb\xc6\xf4\xb6\xaf\xb4\xb0\xbf\xda\xca\xa7\xb0\xdc";
 
 // The forms attached to the platform for as long as they exist, also when an exception ends
 // their life early.
@@ -67,7 +70,7 @@ private:
 
 int runProgram(WindowsPlatform& platform) {
     platform.initialiseRuntime();
-    platform.declareSkinFunction(payloads::skinLibraryName, payloads::skinFunctionName);
+    platform.declareSkinFunction(skin_export::libraryName, skin_export::functionName);
     trace::mark("library function declared");
 
     FormHotspotView view(platform);

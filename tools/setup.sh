@@ -2,7 +2,8 @@
 # Installs what building and testing Wavoro needs on a Debian 12 machine: compilers for the
 # host and both Windows targets, wine with a Chinese locale and fonts, Xvfb, qemu for the
 # 32-bit stack check and for the emulated PC that runs the 32-bit build (tools/emu/), and the
-# source-package access used by tools/deps.sh. Quiet when all is there.
+# source-package access used by tools/deps.sh (tools/source-packages.sh). Quiet when all is
+# there.
 set -euo pipefail
 
 packages=(
@@ -19,18 +20,12 @@ for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
-need_src=0
-if ! grep -rqs '^deb-src .*bookworm main' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    need_src=1
-fi
+# Source packages from the mirror the machine's apt sources already name.
+src_changed=$("$(dirname "$0")/source-packages.sh")
 
-if [ ${#missing[@]} -gt 0 ] || [ $need_src = 1 ]; then
-    if [ $need_src = 1 ]; then
-        echo "setup: adding Debian source packages to apt"
-        echo 'deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main' \
-            > /etc/apt/sources.list.d/wavoro-src.list
-    fi
-    echo "setup: installing ${missing[*]:-(none)}"
+if [ ${#missing[@]} -gt 0 ] || [ -n "$src_changed" ]; then
+    [ -z "$src_changed" ] || echo "setup: Debian's source packages through ${src_changed//$'\n'/ }"
+    [ ${#missing[@]} = 0 ] || echo "setup: installing ${missing[*]}"
     apt-get update -qq
     if [ ${#missing[@]} -gt 0 ]; then
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null

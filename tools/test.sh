@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The one test command: installs what is missing, builds every configuration, checks the
-# formatting, and runs every test (native, under ASan/UBSan with the fuzzers, the Windows tests
-# of the 64-bit build under wine64 in Xvfb, and those of the 32-bit build, the product, under
-# wine's 32-bit half in an emulated PC). Ends with a line "N passed, M failed".
+# formatting and that a second build in another folder gives the same bytes, and runs every
+# test (native, under ASan/UBSan with the fuzzers, the Windows tests of the 64-bit build under
+# wine64 in Xvfb, and those of the 32-bit build, the product, under wine's 32-bit half in an
+# emulated PC). Ends with a line "N passed, M failed".
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -39,6 +40,15 @@ if [ ${#sources[@]} -gt 0 ] && clang-format --dry-run --Werror "${sources[@]}"; 
     passed=$((passed + 1))
 else
     [ ${#sources[@]} -gt 0 ] && { echo "formatting: run clang-format -i on the files above" >&2; failed=$((failed + 1)); }
+fi
+
+# The same tree built again in another folder gives the same bytes (one test).
+echo "== reproducible build" >&2
+if "$root/tests/reproducible/check.sh"; then
+    passed=$((passed + 1))
+else
+    echo "reproducible: the two builds differ or the second could not be made (above)" >&2
+    failed=$((failed + 1))
 fi
 
 for c in native asan win64; do

@@ -84,4 +84,8 @@ void FormHotspotView::setTextColour(HotspotControl control, std::uint32_t colour
                                  form::prop::label::textColour, std::int64_t{colour});
 }
 
+void FormHotspotView::refreshWindow() {
+    platform_.refreshWindow(form::mainWindowId);
+}
+
 } // namespace wavoro

@@ -18,6 +18,7 @@ public:
     void setVisible(HotspotControl control, bool visible) override;
     void setDisabled(HotspotControl control, bool disabled) override;
     void setTextColour(HotspotControl control, std::uint32_t colour) override;
+    void refreshWindow() override;
 
 private:
     Text getTextProperty(HotspotControl control, PropertyNumber property);

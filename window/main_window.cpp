@@ -418,7 +418,7 @@ bool MainWindow::buildControl(std::size_t index) {
         const gdi::WindowDc dc(hwnd);
         const gdi::Selection font(dc.get(), control.textFont());
         SIZE extent{};
-        GetTextExtentPoint32A(dc.get(), "吴", 2, &extent);
+        GetTextExtentPoint32A(dc.get(), "\xce\xe2", 2, &extent); // 吴
         const int needed = extent.cy + 2 * GetSystemMetrics(SM_CYEDGE);
         if (f.height < needed) {
             SetWindowPos(hwnd, nullptr, 0, 0, f.width, needed,

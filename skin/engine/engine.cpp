@@ -23,14 +23,14 @@ public:
     }
 
     SkinError read(const char* path) {
-        const HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
+        const gdi::KernelHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.valid()) {
             return SkinError::Unreadable;
         }
         SkinError result = SkinError::None;
         LARGE_INTEGER size{};
-        if (!GetFileSizeEx(file, &size)) {
+        if (!GetFileSizeEx(file.get(), &size)) {
             result = SkinError::Unreadable;
         } else if (size.QuadPart > static_cast<LONGLONG>(kMaxFileLength)) {
             result = SkinError::TooLarge;
@@ -43,7 +43,7 @@ public:
             std::size_t done = 0;
             while (result == SkinError::None && done < size_) {
                 DWORD got = 0;
-                if (!ReadFile(file, data_ + done, static_cast<DWORD>(size_ - done), &got,
+                if (!ReadFile(file.get(), data_ + done, static_cast<DWORD>(size_ - done), &got,
                               nullptr) ||
                     got == 0) {
                     result = SkinError::Unreadable;
@@ -51,7 +51,6 @@ public:
                 done += got;
             }
         }
-        CloseHandle(file);
         return result;
     }
 
@@ -62,15 +61,15 @@ private:
     std::size_t size_ = 0;
 };
 
-HFONT createTitleFont(const Skin& skin) {
+gdi::Object<HFONT> createTitleFont(const Skin& skin) {
     LOGFONTA font{};
     if (GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font) != sizeof font) {
-        return nullptr;
+        return {};
     }
     font.lfHeight = -skin.metric(Setting::TitleFontHeight);
     font.lfWidth = 0;
     font.lfWeight = skin.metric(Setting::TitleFontWeight);
-    return CreateFontIndirectA(&font);
+    return gdi::Object<HFONT>(CreateFontIndirectA(&font));
 }
 
 } // namespace
@@ -98,23 +97,17 @@ SkinError Engine::attach(const char* skinFile) {
         }
         trace::mark("skin: skin file unpacked and checked");
     }
-    HFONT font = createTitleFont(loaded.skin());
+    gdi::Object<HFONT> font = createTitleFont(loaded.skin());
     trace::mark("skin: title font made");
 
     if (theEngine == nullptr) {
         Engine* engine = create<Engine>();
         if (engine == nullptr) {
-            if (font != nullptr) {
-                DeleteObject(font);
-            }
             return SkinError::OutOfMemory;
         }
         engine->thread_ = GetCurrentThreadId();
         engine->hook_ = SetWindowsHookExA(WH_CBT, &Engine::onCbt, nullptr, engine->thread_);
         if (engine->hook_ == nullptr) {
-            if (font != nullptr) {
-                DeleteObject(font);
-            }
             destroy(engine);
             return SkinError::NoHook;
         }
@@ -123,18 +116,15 @@ SkinError Engine::attach(const char* skinFile) {
         theEngine = engine;
         trace::mark("skin: window hook set, dwmapi.dll loaded");
     }
-    theEngine->adopt(static_cast<LoadedSkin&&>(loaded), font);
+    theEngine->adopt(static_cast<LoadedSkin&&>(loaded), static_cast<gdi::Object<HFONT>&&>(font));
     dressThreadWindows();
     trace::mark("skin: thread's windows dressed");
     return SkinError::None;
 }
 
-void Engine::adopt(LoadedSkin&& loaded, HFONT font) {
+void Engine::adopt(LoadedSkin&& loaded, gdi::Object<HFONT>&& font) {
     loaded_ = static_cast<LoadedSkin&&>(loaded);
-    if (titleFont_ != nullptr) {
-        DeleteObject(titleFont_);
-    }
-    titleFont_ = font;
+    titleFont_ = static_cast<gdi::Object<HFONT>&&>(font);
 }
 
 LRESULT CALLBACK Engine::onCbt(int code, WPARAM wParam, LPARAM lParam) {
@@ -189,9 +179,6 @@ void Engine::end(bool fromLoader) {
 Engine::~Engine() {
     if (hook_ != nullptr) {
         UnhookWindowsHookEx(hook_);
-    }
-    if (titleFont_ != nullptr) {
-        DeleteObject(titleFont_);
     }
     if (dwm_ != nullptr && !keepDwm_) {
         FreeLibrary(dwm_);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "skin/engine/win32.h"
+
+#include "platform/gdi.h"
 #include "skin/skin_file.h"
 
 #include <dwmapi.h>
@@ -41,7 +43,7 @@ public:
     static Engine* current();
 
     [[nodiscard]] const Skin& skin() const { return loaded_.skin(); }
-    [[nodiscard]] HFONT titleFont() const { return titleFont_; }
+    [[nodiscard]] HFONT titleFont() const { return titleFont_.get(); }
 
     // Bookkeeping of dressed windows; the engine ends after the last one is destroyed.
     void windowDressed() { ++dressed_; }
@@ -57,13 +59,13 @@ public:
 
 private:
     static LRESULT CALLBACK onCbt(int code, WPARAM wParam, LPARAM lParam);
-    void adopt(LoadedSkin&& loaded, HFONT font);
+    void adopt(LoadedSkin&& loaded, gdi::Object<HFONT>&& font);
     // Ends the engine; from the loader (the library being released) other libraries are left
     // alone.
     static void end(bool fromLoader);
 
     LoadedSkin loaded_;
-    HFONT titleFont_ = nullptr;
+    gdi::Object<HFONT> titleFont_;
     HHOOK hook_ = nullptr;
     HMODULE dwm_ = nullptr; // dwmapi.dll of the system directory, where there is one
     decltype(&DwmSetWindowAttribute) setWindowAttribute_ = nullptr;

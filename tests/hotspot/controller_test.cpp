@@ -22,7 +22,7 @@ using test::gbk;
 using test::ProcessEnded;
 using test::Rig;
 
-const std::string refresh = "refreshWindow " + std::to_string(0x52010001);
+const std::string refresh = "refreshWindow";
 const std::string nameMessage = gbk(u8"showMessage 名称不长度不能小于8位，请重新输入！");
 const std::string passwordMessage = gbk(u8"showMessage 密码长度不能小于8位，请重新输入！");
 

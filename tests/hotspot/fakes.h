@@ -81,6 +81,7 @@ public:
         log("setTextColour", control, std::to_string(colour));
         controls.at(control).textColour = colour;
     }
+    void refreshWindow() override { log_.push_back("refreshWindow"); }
 
     // What the user has typed.
     void type(HotspotControl edit, std::string_view text) { controls.at(edit).text = text; }

@@ -5,6 +5,7 @@
 // its own file through WindowsPlatform::openWebAddress. The copy the shell starts (with the
 // environment variable below and no arguments) writes a mark file and ends; the first one
 // waits for the mark and checks that the shell library is now loaded.
+#include "platform/gdi.h"
 #include "platform/windows_platform.h"
 
 #include <windows.h>
@@ -33,13 +34,10 @@ int main() {
     const std::string mark = ownPath() + ".opened";
     char value[8] = {};
     if (GetEnvironmentVariableA(childVariable, value, sizeof value) > 0) {
-        HANDLE file = CreateFileA(mark.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            return 1;
-        }
-        CloseHandle(file);
-        return 0;
+        const wavoro::gdi::KernelHandle file(CreateFileA(mark.c_str(), GENERIC_WRITE, 0, nullptr,
+                                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                                         nullptr));
+        return file.valid() ? 0 : 1;
     }
 
     DeleteFileA(mark.c_str());

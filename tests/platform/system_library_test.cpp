@@ -6,6 +6,7 @@
 // Run by CTest as: system_library_test <jedata.dll> <skin file>. It opens its own file through
 // WindowsPlatform::openWebAddress; the copy the shell starts (with the environment variable
 // below) ends at once.
+#include "platform/skin_export.h"
 #include "platform/windows_platform.h"
 
 #include <windows.h>
@@ -79,10 +80,11 @@ int main(int argc, char** argv) {
 
     // The skin engine takes dwmapi.dll when it is attached.
     HMODULE engine = LoadLibraryA(argv[1]);
-    using Attach = int(__stdcall*)(const char*, const char*);
-    const auto attach = engine != nullptr ? reinterpret_cast<Attach>(reinterpret_cast<void (*)()>(
-                                                GetProcAddress(engine, "SkinH_AttachEx")))
-                                          : nullptr;
+    using Attach = wavoro::skin_export::Function;
+    const auto attach = engine != nullptr
+                            ? reinterpret_cast<Attach>(reinterpret_cast<void (*)()>(
+                                  GetProcAddress(engine, wavoro::skin_export::functionName)))
+                            : nullptr;
     if (attach == nullptr) {
         return fail("no skin engine at", argv[1]);
     }

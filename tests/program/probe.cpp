@@ -18,6 +18,7 @@
 //                            until its first window is visible; with MS, waits that long and
 //                            prints "working_set B" and "private_bytes B" of the program;
 //                            then closes that window and waits for the program to end
+#include "platform/gdi.h"
 #include "tests/support/message_box.h"
 
 #include <windows.h>
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,7 +70,9 @@ std::vector<HWND> visibleMainWindows() {
 
 // The file a module of that name was loaded from in the process, or "" when it has none.
 std::string processModulePath(DWORD processId, const char* name) {
-    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    const wavoro::gdi::KernelHandle owner(
+        OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+    const HANDLE process = owner.get();
     if (process == nullptr) {
         return "";
     }
@@ -88,7 +92,6 @@ std::string processModulePath(DWORD processId, const char* name) {
             }
         }
     }
-    CloseHandle(process);
     return found;
 }
 
@@ -122,22 +125,19 @@ int box(int tenths) {
 }
 
 int hold(int tenths, int count, char** files) {
-    std::vector<HANDLE> handles;
+    std::vector<wavoro::gdi::KernelHandle> handles;
     for (int i = 0; i < count; ++i) {
-        HANDLE h = CreateFileA(files[i], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE) {
+        wavoro::gdi::KernelHandle h(CreateFileA(files[i], GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!h.valid()) {
             std::printf("cannot open %s\n", files[i]);
             return 1;
         }
-        handles.push_back(h);
+        handles.push_back(std::move(h));
     }
     std::printf("held\n");
     std::fflush(stdout);
     Sleep(static_cast<DWORD>(tenths) * 100);
-    for (HANDLE h : handles) {
-        CloseHandle(h);
-    }
     return 0;
 }
 
@@ -151,14 +151,9 @@ int closeMainWindows() {
 }
 
 int writable(const char* file) {
-    HANDLE h =
-        CreateFileA(file, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        std::printf("locked\n");
-        return 0;
-    }
-    CloseHandle(h);
-    std::printf("writable\n");
+    const wavoro::gdi::KernelHandle h(CreateFileA(file, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    std::printf("%s\n", h.valid() ? "writable" : "locked");
     return 0;
 }
 
@@ -193,6 +188,8 @@ int launch(char* program, int lingerMs) {
         std::printf("cannot start\n");
         return 1;
     }
+    const wavoro::gdi::KernelHandle child(process.hProcess);
+    const wavoro::gdi::KernelHandle childThread(process.hThread);
     HWND window = nullptr;
     const ULONGLONG deadline = GetTickCount64() + 30000;
     while (window == nullptr && GetTickCount64() < deadline) {
@@ -228,8 +225,6 @@ int launch(char* program, int lingerMs) {
         TerminateProcess(process.hProcess, 1);
     }
     WaitForSingleObject(process.hProcess, 30000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     return result;
 }
 

@@ -29,11 +29,15 @@ class PortableExecutable:
         else:
             raise ValueError(f"unknown optional header magic {magic:#x}")
         self.subsystem = struct.unpack_from("<H", data, optional + 68)[0]
+        self.header = pe
+        self.optional_header = optional
         self.sections = []
+        self.section_names = []
         table = optional + optional_size
         for i in range(sections):
-            _, vsize, rva, raw_size, raw_ptr = struct.unpack_from("<8sIIII", data, table + 40 * i)
+            name, vsize, rva, raw_size, raw_ptr = struct.unpack_from("<8sIIII", data, table + 40 * i)
             self.sections.append((rva, max(vsize, raw_size), raw_ptr))
+            self.section_names.append(name.rstrip(b"\0").decode("latin-1"))
 
     def directory(self, index):
         """(rva, size) of a data directory; rva 0 when the file has none."""

@@ -168,7 +168,8 @@ inline int runAll(int argc, char** argv) {
 #define ASSERT_NE(a, b) WAVORO_ASSERT((a) != (b), ::wavoro::check::comparison(#a " != " #b, a, b))
 #define ASSERT_GT(a, b) WAVORO_ASSERT((a) > (b), ::wavoro::check::comparison(#a " > " #b, a, b))
 
-// TEST(Suite, Name) { ... } and TEST_F(Fixture, Name) { ... } with SetUp/TearDown.
+// TEST(Suite, Name) { ... } and TEST_F(Fixture, Name) { ... } with SetUp/TearDown; as in
+// GoogleTest, a failure in SetUp skips the body.
 #define TEST(suite, name)                                                                          \
     static void suite##_##name();                                                                  \
     static const ::wavoro::check::Registrar suite##_##name##_registrar(#suite "." #name,           \
@@ -181,8 +182,11 @@ inline int runAll(int argc, char** argv) {
     };                                                                                             \
     static const ::wavoro::check::Registrar fixture##_##name##_registrar(#fixture "." #name, [] {  \
         fixture##_##name test;                                                                     \
+        const int before = ::wavoro::check::failures();                                            \
         test.SetUp();                                                                              \
-        test.body();                                                                               \
+        if (::wavoro::check::failures() == before) {                                               \
+            test.body();                                                                           \
+        }                                                                                          \
         test.TearDown();                                                                           \
     });                                                                                            \
     void fixture##_##name::body()

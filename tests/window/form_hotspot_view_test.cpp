@@ -21,7 +21,7 @@ public:
     bool runCommandLine(std::string_view, bool) override { return true; }
     int showMessage(std::string_view) override { return 0; }
     bool writeBytesToFile(std::string_view, std::span<const EmbeddedBlob>) override { return true; }
-    void refreshWindow(ElementId) override {}
+    void refreshWindow(ElementId window) override { refreshed.push_back(window); }
     void openWebAddress(std::string_view address) override { addresses.emplace_back(address); }
     PropertyValue getControlProperty(ElementId window, ElementId control,
                                      PropertyNumber property) override {
@@ -38,6 +38,7 @@ public:
     std::vector<Write> writes;
     std::vector<Read> reads;
     std::vector<std::string> addresses;
+    std::vector<ElementId> refreshed;
     PropertyValue readValue;
 };
 
@@ -73,6 +74,10 @@ TEST(FormHotspotView, WritesAddressTheControlsByIdAndPropertyNumber) {
         {w, 0x16010D03, 16, std::int64_t{0xFFFFFF}},
     };
     EXPECT_EQ(platform.writes, expected);
+
+    // The repainting is of the controls' own window, MainWindow.
+    view.refreshWindow();
+    EXPECT_EQ(platform.refreshed, std::vector<ElementId>{0x52010001});
 }
 
 TEST(FormHotspotView, ReadsGiveTextsAndNoneAsEmpty) {

@@ -2,6 +2,8 @@
 // painted and driven by keyboard and mouse, and the events it raises.
 #include "window/main_window.h"
 
+#include "platform/gdi.h"
+
 #include "tests/support/win_check.h"
 #include "tests/support/win_support.h"
 #include "window/form_values.h"
@@ -272,12 +274,10 @@ TEST_F(MainWindowTest, IconsAreThe32And16PixelImages) {
         if (icon == nullptr || !GetIconInfo(icon, &info)) {
             return 0;
         }
+        const gdi::Object<HBITMAP> mask(info.hbmMask);
+        const gdi::Object<HBITMAP> colour(info.hbmColor);
         BITMAP bitmap{};
-        GetObjectA(info.hbmMask, sizeof bitmap, &bitmap);
-        DeleteObject(info.hbmMask);
-        if (info.hbmColor != nullptr) {
-            DeleteObject(info.hbmColor);
-        }
+        GetObjectA(mask.get(), sizeof bitmap, &bitmap);
         return static_cast<int>(bitmap.bmWidth);
     };
     EXPECT_EQ(widthOf(reinterpret_cast<HICON>(SendMessageA(main(), WM_GETICON, ICON_BIG, 0))), 32);

@@ -11,6 +11,9 @@ emu_image=$emu_cache/image-$emu_key
 emu_prefix_key=$(cat <(echo "$emu_key") "$emu_here/../wine/prefix" | sha256sum | cut -c1-16)
 emu_prefix=$emu_image/prefix-$emu_prefix_key.img
 
+# Held by each running emulated PC: one at a time on this machine.
+emu_pc_lock=${TMPDIR:-/tmp}/wavoro-emu.lock
+
 emu_log() { echo "emu: $*" >&2; }
 
 # emu_qemu OUT TIMEOUT JOB [ARGS...]: boots the image with the project tree shared at its own
@@ -40,7 +43,7 @@ emu_qemu() {
     fi
     # One emulated PC at a time on this machine: each keeps both processors busy.
     local lock
-    exec {lock}>"${TMPDIR:-/tmp}/wavoro-emu.lock"
+    exec {lock}>"$emu_pc_lock"
     if ! flock -n $lock; then
         emu_log "waiting for the other emulated PC on this machine to end"
         flock $lock
@@ -59,4 +62,22 @@ emu_qemu() {
     local status=$?
     exec {lock}>&-
     return $status
+}
+
+# Once a new image or prefix is made, those of older keys go: not while an emulated PC runs on
+# this machine, which may be booting one of them, and never the ones just made.
+emu_remove_older_images() {
+    local lock old
+    exec {lock}>"$emu_pc_lock"
+    if ! flock -n $lock; then
+        emu_log "an emulated PC is running: older images stay until the next one is made"
+        exec {lock}>&-
+        return 0
+    fi
+    for old in "$emu_cache"/image-* "$emu_image"/prefix-*.img; do
+        [ -e "$old" ] && [ "$old" != "$emu_image" ] && [ "$old" != "$emu_prefix" ] || continue
+        emu_log "removing the image of an older key: $old"
+        rm -rf --one-file-system "$old"
+    done
+    exec {lock}>&-
 }

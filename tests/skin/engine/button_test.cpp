@@ -20,8 +20,7 @@ TEST(Button, FlatFaceAndThinBorderTheDisabledOneGreyed) {
 TEST(Button, LightsUnderTheMouseAndPresses) {
     const TestWindow& first = shownFirst();
     const HWND b = first.wifiButton;
-    const POINT c = centreOf(b);
-    mouseMove(c.x, c.y);
+    const POINT c = moveOnto(b);
     Shot shot = expectShown(first.window, b, 4, 4, colour(Setting::ButtonFaceHover));
     savePng(shot, shotPath("button-hover"));
     expectPixels(shot, first.window, {{b, 0, 0, colour(Setting::ButtonBorderHover)}});

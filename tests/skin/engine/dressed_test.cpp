@@ -3,8 +3,12 @@
 // releasing what it made.
 #include "tests/skin/engine/engine_fixture.h"
 
+#include "platform/gdi.h"
+
 #include "tests/support/message_box.h"
 #include "tests/support/win_check.h"
+
+#include <utility>
 
 namespace wavoro::skin::testing {
 namespace {
@@ -64,23 +68,21 @@ TEST(Dressed, InactiveWindowShowsTheInactiveLookAndNewWindowsAreDressed) {
 // How many more GDI objects the process can make (wine gives no count of its own): made
 // until the system refuses, then all deleted again.
 int gdiRoom() {
-    std::vector<HBRUSH> brushes;
+    std::vector<gdi::Brush> brushes;
     brushes.reserve(70000);
     while (brushes.size() < 70000) {
-        HBRUSH b = CreateSolidBrush(RGB(1, 2, 3));
-        if (b == nullptr) {
+        gdi::Brush b(CreateSolidBrush(RGB(1, 2, 3)));
+        if (b.get() == nullptr) {
             break;
         }
-        brushes.push_back(b);
-    }
-    for (HBRUSH b : brushes) {
-        DeleteObject(b);
+        brushes.push_back(std::move(b));
     }
     return static_cast<int>(brushes.size());
 }
 
 void paintRounds(const TestWindow& w, int rounds) {
-    HDC dc = GetDC(w.window);
+    const gdi::WindowDc windowDc(w.window);
+    const HDC dc = windowDc.get();
     for (int i = 0; i < rounds; ++i) {
         SendMessageA(w.window, WM_NCPAINT, 1, 0);
         SendMessageA(w.createButton, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), 0);
@@ -89,7 +91,6 @@ void paintRounds(const TestWindow& w, int rounds) {
         InvalidateRect(w.passwordEdit, nullptr, FALSE);
         UpdateWindow(w.passwordEdit);
     }
-    ReleaseDC(w.window, dc);
 }
 
 // Every paint of the frame and the controls releases what it made.

@@ -20,8 +20,7 @@ TEST(Edit, BordersOfTheFocusedFieldAndTheOther) {
 TEST(Edit, BorderFollowsHoverAndFocus) {
     const TestWindow& first = shownFirst();
     const HWND e = first.passwordEdit;
-    const POINT c = centreOf(e);
-    mouseMove(c.x, c.y);
+    const POINT c = moveOnto(e);
     expectShown(first.window, e, 0, 10, colour(Setting::EditBorderHover));
     mouseDown();
     mouseUp();

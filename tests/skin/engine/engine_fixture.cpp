@@ -76,6 +76,12 @@ POINT centreOf(HWND hwnd) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+POINT moveOnto(HWND hwnd) {
+    const POINT c = centreOf(hwnd);
+    mouseMove(c.x, c.y);
+    return c;
+}
+
 std::string hex(std::uint32_t v) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%06X", static_cast<unsigned>(v));

@@ -10,6 +10,7 @@
 // tests/support/win_check.h: an argument runs the tests whose name contains it.)
 #pragma once
 
+#include "platform/skin_export.h"
 #include "skin/engine/frame_layout.h"
 #include "skin/skin_file.h"
 #include "tests/skin/engine/screen.h"
@@ -22,13 +23,13 @@
 
 namespace wavoro::skin::testing {
 
-using Attach = int(__stdcall*)(const char*, const char*);
+using Attach = skin_export::Function;
 
 // jedata.dll, loaded from the test's own directory as the program would load it.
 struct Library {
-    HMODULE module = LoadLibraryA("jedata.dll");
+    HMODULE module = LoadLibraryA(skin_export::libraryName);
     Attach attach = module != nullptr ? reinterpret_cast<Attach>(reinterpret_cast<void (*)()>(
-                                            GetProcAddress(module, "SkinH_AttachEx")))
+                                            GetProcAddress(module, skin_export::functionName)))
                                       : nullptr;
     void release() {
         if (module != nullptr) {
@@ -56,6 +57,8 @@ std::uint32_t titleColour(int width, int x, int y, bool active);
 // A point of a child control, relative to the window's outer corner.
 POINT inWindow(HWND window, HWND control, int x, int y);
 POINT centreOf(HWND hwnd);
+// Moves the mouse onto the middle of a window; gives that point.
+POINT moveOnto(HWND hwnd);
 std::string hex(std::uint32_t v);
 bool isDressed(HWND hwnd);
 

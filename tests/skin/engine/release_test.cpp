@@ -27,7 +27,7 @@ TEST(Release, EngineEndsWithTheLastWindowAndFreesCleanly) {
     EXPECT_FALSE(EqualRect(&plainClient, &dressedClient));
     DestroyWindow(plain.window);
     library.release();
-    EXPECT_EQ(GetModuleHandleA("jedata.dll"), nullptr);
+    EXPECT_EQ(GetModuleHandleA(skin_export::libraryName), nullptr);
 }
 
 TEST(Release, FreeLibraryUndressesWindowsThatStillLive) {
@@ -41,7 +41,7 @@ TEST(Release, FreeLibraryUndressesWindowsThatStillLive) {
     pump(300);
     EXPECT_TRUE(isDressed(w.window));
     library.release();
-    ASSERT_EQ(GetModuleHandleA("jedata.dll"), nullptr);
+    ASSERT_EQ(GetModuleHandleA(skin_export::libraryName), nullptr);
 
     // The window goes on, as the system draws it, and still works.
     EXPECT_FALSE(isDressed(w.window));

@@ -1,5 +1,7 @@
 #include "tests/skin/engine/test_window.h"
 
+#include "platform/gdi.h"
+
 namespace wavoro::skin::testing {
 
 TestWindowEvents events;
@@ -12,10 +14,8 @@ constexpr int kWifiId = 160;
 LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        FillRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
-        EndPaint(hwnd, &ps);
+        const gdi::PaintScope paint(hwnd);
+        FillRect(paint.dc(), &paint.area(), GetSysColorBrush(COLOR_BTNFACE));
         return 0;
     }
     case WM_ERASEBKGND:
@@ -49,19 +49,16 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 // The banner: a self-drawn picture in two solid colours.
 LRESULT CALLBACK bannerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PAINT) {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
+        const gdi::PaintScope paint(hwnd);
+        const HDC dc = paint.dc();
         RECT rc;
         GetClientRect(hwnd, &rc);
-        HBRUSH violet = CreateSolidBrush(kBannerViolet);
-        HBRUSH blue = CreateSolidBrush(kBannerBlue);
+        const gdi::Brush violet(CreateSolidBrush(kBannerViolet));
+        const gdi::Brush blue(CreateSolidBrush(kBannerBlue));
         RECT left = {0, 0, rc.right / 2, rc.bottom};
         RECT right = {rc.right / 2, 0, rc.right, rc.bottom};
-        FillRect(dc, &left, violet);
-        FillRect(dc, &right, blue);
-        DeleteObject(violet);
-        DeleteObject(blue);
-        EndPaint(hwnd, &ps);
+        FillRect(dc, &left, violet.get());
+        FillRect(dc, &right, blue.get());
         return 0;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -70,8 +67,8 @@ LRESULT CALLBACK bannerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 // A self-drawn label: background and text of its own.
 LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PAINT) {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
+        const gdi::PaintScope paint(hwnd);
+        const HDC dc = paint.dc();
         RECT rc;
         GetClientRect(hwnd, &rc);
         FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
@@ -80,7 +77,6 @@ LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
         SetBkMode(dc, TRANSPARENT);
         DrawTextA(dc, text, n, &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        EndPaint(hwnd, &ps);
         return 0;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);

@@ -1,0 +1,248 @@
+// One run of the built program, driven from outside as a user would: a copy of wavoro.exe in a
+// directory of its own with a netsh.exe that records every command line it is started with
+// (netsh_recorder.cpp). The window is found by its title and its controls by child id; clicks,
+// typing, message boxes, keys and screenshots go through it. And the fixture of the tests that
+// start it, type into it, click, and end it.
+#pragma once
+
+#include "platform/gdi.h"
+#include "tests/support/message_box.h"
+#include "tests/support/win_check.h"
+#include "tests/support/win_support.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wavoro::test {
+
+inline constexpr char title[] = "Wavoro - Tesmin https://tesmin.example/wavoro";
+
+// Child identifiers.
+inline constexpr int footerLabel = 100;
+inline constexpr int bannerPicture = 110;
+inline constexpr int passwordEdit = 120;
+inline constexpr int passwordLabel = 130;
+inline constexpr int nameEdit = 140;
+inline constexpr int nameLabel = 150;
+inline constexpr int wifiButton = 160;
+inline constexpr int createButton = 170;
+inline constexpr int inputGroup = 180;
+
+// Texts the window shows.
+inline const std::string createCaption = "创建无线热点";
+inline const std::string closeCaption = "关闭无线热点";
+
+inline std::string runDirectory() {
+    static const std::string directory = [] {
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        std::string d = std::string(temp) + "wavoro-e2e-" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(d.c_str(), nullptr);
+        const std::string here = programDirectory();
+        CopyFileA((here + "\\wavoro.exe").c_str(), (d + "\\wavoro.exe").c_str(), FALSE);
+        CopyFileA((here + "\\window_e2e\\netsh.exe").c_str(), (d + "\\netsh.exe").c_str(), FALSE);
+        CopyFileA((here + "\\window_e2e\\wavoro_failing_memory.exe").c_str(),
+                  (d + "\\wavoro_failing_memory.exe").c_str(), FALSE);
+        return d;
+    }();
+    return directory;
+}
+
+// One run of the program.
+class Program {
+public:
+    // With a memory plan, the run is of the same program with a heap that fails as the plan
+    // says (tests/support/failing_memory_block.h); `windowWait` is how long its window may take.
+    explicit Program(const char* memoryPlan = nullptr, int windowWait = 30000) {
+        DeleteFileA(commandLog().c_str());
+        const char* program = memoryPlan != nullptr ? "wavoro_failing_memory.exe" : "wavoro.exe";
+        std::string command = "\"" + runDirectory() + "\\" + program + "\"";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        SetEnvironmentVariableA("WAVORO_TEST_MEMORY", memoryPlan);
+        // Started from another directory: the program makes its own directory current.
+        PROCESS_INFORMATION info{};
+        started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  "C:\\", &startup, &info) != FALSE;
+        SetEnvironmentVariableA("WAVORO_TEST_MEMORY", nullptr);
+        process_.reset(info.hProcess);
+        processThread_.reset(info.hThread);
+        processId_ = info.dwProcessId;
+        if (started_) {
+            waitUntil(
+                [this] {
+                    window_ = findWindow();
+                    return window_ != nullptr || findMessageBox(processId_) != nullptr;
+                },
+                windowWait);
+            if (window_ != nullptr) {
+                thread_ = GetWindowThreadProcessId(window_, nullptr);
+                waitUntil([this] { return focus() != nullptr; }, 3000);
+            }
+        }
+    }
+    ~Program() {
+        if (started_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+            TerminateProcess(process_.get(), 99);
+        }
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    [[nodiscard]] HWND window() const { return window_; }
+    [[nodiscard]] HWND control(int id) const { return GetDlgItem(window_, id); }
+
+    [[nodiscard]] std::string text(int id) const { return textOf(control(id)); }
+    [[nodiscard]] std::size_t textLength(int id) const {
+        DWORD_PTR length = 0;
+        SendMessageTimeoutA(control(id), WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
+        return length;
+    }
+    [[nodiscard]] bool visible(int id) const { return IsWindowVisible(control(id)) != FALSE; }
+    [[nodiscard]] bool enabled(int id) const { return IsWindowEnabled(control(id)) != FALSE; }
+
+    // Typing, as WM_SETTEXT does it.
+    void type(int id, const std::string& text) const {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                            SMTO_ABORTIFHUNG, 5000, &result);
+    }
+
+    // A click; the program handles it in its own time (a message box may stay open).
+    void click(int id) const { PostMessageA(control(id), BM_CLICK, 0, 0); }
+
+    // Waits until the control shows the text.
+    bool waitForText(int id, const std::string& expected, int milliseconds = 5000) const {
+        return waitUntil([&] { return text(id) == expected; }, milliseconds);
+    }
+
+    // The message box the program shows, if any: its text, after which it is answered with OK.
+    std::string answerMessageBox(int milliseconds = 5000) const {
+        HWND box = nullptr;
+        waitUntil([&] { return (box = findMessageBox(processId_)) != nullptr; }, milliseconds);
+        if (box == nullptr) {
+            return "(no box)";
+        }
+        const MessageBoxContents contents = readMessageBox(box);
+        test::answerMessageBox(box);
+        waitUntil([&] { return !IsWindow(box); }, 5000);
+        return contents.caption + "|" + contents.text;
+    }
+
+    [[nodiscard]] HWND focus() const {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetGUIThreadInfo(thread_, &info)) {
+            return nullptr;
+        }
+        return info.hwndFocus;
+    }
+
+    // Exit code once the process has ended, or 259 (still active).
+    DWORD waitForExit(int milliseconds = 10000) const {
+        WaitForSingleObject(process_.get(), static_cast<DWORD>(milliseconds));
+        DWORD code = 0;
+        GetExitCodeProcess(process_.get(), &code);
+        return code;
+    }
+
+    [[nodiscard]] bool running() const { return window_ != nullptr; }
+
+    static std::string commandLog() { return runDirectory() + "\\netsh-commands.bin"; }
+
+    // The command lines netsh was started with, in order.
+    static std::vector<std::string> commands() {
+        const auto bytes = readFile(commandLog());
+        std::vector<std::string> lines;
+        std::string current;
+        for (unsigned char b : bytes) {
+            if (b == 0) {
+                lines.push_back(current);
+                current.clear();
+            } else {
+                current.push_back(static_cast<char>(b));
+            }
+        }
+        return lines;
+    }
+
+    static bool waitForCommands(std::size_t count, int milliseconds = 8000) {
+        return waitUntil([count] { return commands().size() >= count; }, milliseconds);
+    }
+
+private:
+    static std::string textOf(HWND hwnd) {
+        char buffer[1024] = {};
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer),
+                            SMTO_ABORTIFHUNG, 5000, &result);
+        return buffer;
+    }
+
+    HWND findWindow() const { return findTopLevel(processId_, nullptr, title); }
+
+    gdi::KernelHandle process_;
+    gdi::KernelHandle processThread_;
+    DWORD processId_ = 0;
+    bool started_ = false;
+    HWND window_ = nullptr;
+    DWORD thread_ = 0;
+};
+
+// A press of a key, with the program's window in front.
+inline void key(const Program& app, WORD vk, bool shift = false) {
+    SetForegroundWindow(app.window());
+    pressKey(vk, shift);
+    Sleep(150);
+}
+
+inline ScreenShot shoot(const Program& app) {
+    return ScreenShot(screenRect(app.window()));
+}
+
+// The window once the screen shows it as `painted` says, or after five seconds: a change of
+// text is painted in the program's own time.
+inline ScreenShot shootWhen(const Program& app,
+                            const std::function<bool(const ScreenShot&)>& painted) {
+    ScreenShot shot = shoot(app);
+    waitUntil([&] {
+        shot = shoot(app);
+        return painted(shot);
+    });
+    return shot;
+}
+
+inline RECT clientArea(const Program& app, RECT r) {
+    return clientToScreen(app.window(), r);
+}
+
+// What most tests begin and end with: the program started, its window up; a name and a password
+// typed and createButton clicked; the end by Esc or by the close button, with exit code 0.
+struct Wavoro : check::Fixture {
+    Program app;
+
+    void SetUp() override { ASSERT_TRUE(app.running()); }
+
+    void type(const std::string& name, const std::string& password) const {
+        app.type(nameEdit, name);
+        app.type(passwordEdit, password);
+    }
+    void create(const std::string& name, const std::string& password) const {
+        type(name, password);
+        app.click(createButton);
+    }
+
+    void endByEsc() const {
+        key(app, VK_ESCAPE);
+        EXPECT_EQ(app.waitForExit(), 0u) << "exit code after Esc";
+    }
+    void endByClose() const {
+        PostMessageA(app.window(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(app.waitForExit(), 0u) << "exit code after closing";
+    }
+};
+
+} // namespace wavoro::test

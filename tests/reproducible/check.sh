@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Reproducible builds: builds the program of both Windows targets a second time, from a copy of
+# the tree in another folder (build/reproducible/tree), and compares what it makes with the
+# tree's own build, byte for byte: wavoro.exe and jedata.dll of win32 and win64, and win8.she.
+# Only those targets are built there, with the cached libraries; the copy's build is kept, so
+# a later check rebuilds only what changed. When bytes differ it says where (compare_builds.py).
+#
+# Usage: tests/reproducible/check.sh   (after tools/build.sh has built win32 and win64)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+copy=$root/build/reproducible/tree
+files=(win32/wavoro.exe win32/jedata.dll win64/wavoro.exe win64/jedata.dll skin/win8.she)
+
+for f in "${files[@]}"; do
+    [ -f "$root/build/$f" ] || {
+        echo "reproducible: build/$f is missing; tools/build.sh win32 win64 makes it" >&2
+        exit 1
+    }
+done
+
+# The tree as it is now, committed or not, in a folder of another name and depth. Only files
+# whose bytes changed are copied (so the copy's build redoes only what they touch), files gone
+# from the tree go from the copy, and the copy's build stays.
+mkdir -p "$copy"
+declare -A listed=()
+while IFS= read -r -d '' f; do
+    [ -f "$root/$f" ] || continue
+    listed[$f]=1
+    if ! cmp -s "$root/$f" "$copy/$f"; then
+        mkdir -p "$(dirname "$copy/$f")"
+        cp --preserve=mode "$root/$f" "$copy/$f"
+    fi
+done < <(cd "$root" && git ls-files -z --cached --others --exclude-standard)
+while IFS= read -r -d '' f; do
+    [ -n "${listed[${f#"$copy"/}]:-}" ] || rm -f "$f"
+done < <(find "$copy" -path "$copy/build" -prune -o -type f -print0)
+
+echo "reproducible: building win32 and win64 again in $copy" >&2
+"$copy/tools/build.sh" --target wavoro win32 win64 >"$root/build/reproducible/build.log" 2>&1 || {
+    tail -n 20 "$root/build/reproducible/build.log" >&2
+    echo "reproducible: the second build failed (build/reproducible/build.log)" >&2
+    exit 1
+}
+python3 "$root/tests/reproducible/compare_builds.py" "$root/build" "$copy/build" "${files[@]}"
