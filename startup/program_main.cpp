@@ -7,7 +7,7 @@
 #include "payloads/payloads.h"
 #include "platform/runtime_error_text.h"
 #include "platform/skin_export.h"
-trace::mark("library function declared");
+#include "platform/startup_trace.h"
 #include "platform/windows_platform.h"
 #include "window/banner_press.h"
 #include "window/form_hotspot_view.h"
