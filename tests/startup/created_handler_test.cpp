@@ -21,7 +21,7 @@ class StartupRecorder final : public wavoro::PlatformServices {
 public:
     std::vector<std::string> calls;
 
-    bool runCommandLine(std::string_view, bool) override { return record("runCommandLine"); }
+    bool runCommandLine(std::string_view, bool, CommandTag) override { return record("runCommandLine"); }
     int showMessage(std::string_view) override {
         record("showMessage");
         return 0;
