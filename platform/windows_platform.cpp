@@ -92,6 +92,7 @@ void WindowsPlatform::endOfProgramCleanUp() {
         host_->releaseForms();
         host_ = nullptr;
     }
+    watches_.releaseAll();
     if (skin_) {
         skin_->release();
     }
@@ -101,7 +102,7 @@ void WindowsPlatform::endOfProgramCleanUp() {
     }
 }
 
-bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait) {
+bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) {
     std::string command = terminated(commandLine); // CreateProcessA may write into it
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -112,13 +113,14 @@ bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait) {
                         &startup, &info)) {
         return false;
     }
-    const Handle process(info.hProcess);
     const Handle thread(info.hThread);
     if (wait) {
+        const Handle process(info.hProcess);
         WaitForSingleObject(process.get(), INFINITE);
-    } else {
-        WaitForInputIdle(process.get(), 1000);
+        return true;
     }
+    WaitForInputIdle(info.hProcess, 1000);
+    watches_.watch(info.hProcess, tag);
     return true;
 }
 
