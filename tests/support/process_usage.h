@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include <psapi.h>
-
 #include <cstdint>
 
 namespace wavoro::test {
@@ -27,15 +25,23 @@ inline DWORD openHandles(HANDLE process, std::uintptr_t highestValue = 0x8000) {
     return count;
 }
 
-// The process's private bytes (committed memory of its own), or 0 when the system cannot tell.
+// The process's private committed memory in bytes, added up over its address space with
+// VirtualQueryEx (wine's GetProcessMemoryInfo tells nothing of another process).
 inline std::uint64_t privateBytes(HANDLE process) {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    counters.cb = sizeof counters;
-    if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                              sizeof counters)) {
-        return 0;
+    std::uint64_t total = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    const char* at = nullptr;
+    while (VirtualQueryEx(process, at, &region, sizeof region) == sizeof region) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+            total += region.RegionSize;
+        }
+        const char* next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+        if (next <= at) {
+            break;
+        }
+        at = next;
     }
-    return counters.PrivateUsage;
+    return total;
 }
 
 } // namespace wavoro::test
