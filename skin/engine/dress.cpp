@@ -1,5 +1,5 @@
-// What the dressings of frames and controls share: finding a window's dressing, its text, and
-// the mouse-leave tracking.
+// What the dressings of frames and controls share: finding a window's dressing, its text, its
+// font and keyboard cues, and the mouse-leave tracking.
 #include "skin/engine/dress.h"
 
 namespace wavoro::skin {
@@ -41,6 +41,16 @@ Dressing* dressingOf(HWND hwnd) {
         return nullptr;
     }
     return reinterpret_cast<Dressing*>(SendMessageA(hwnd, dressingQuery(), kQueryTag, 0));
+}
+
+HFONT fontOf(HWND hwnd) {
+    auto font = reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
+    return font != nullptr ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
+
+UINT prefixFlag(HWND hwnd) {
+    const auto ui = static_cast<UINT>(SendMessageA(hwnd, WM_QUERYUISTATE, 0, 0));
+    return (ui & UISF_HIDEACCEL) != 0 ? DT_HIDEPREFIX : 0u;
 }
 
 void trackLeave(HWND hwnd, bool nonClient) {

@@ -1,8 +1,12 @@
-// Shared by the dressings of frames and controls (dress.cpp, dress_frame.cpp, dress_controls.cpp).
+// Shared by the dressings of frames and controls: dress.cpp, dress_frame.cpp, dress_controls.cpp
+// (which controls) and one file per kind of control (dress_button.cpp, dress_group.cpp,
+// dress_edit.cpp).
 #pragma once
 
-#include "skin/engine/engine.h"
 #include "skin/engine/win32.h"
+
+#include "platform/gdi.h"
+#include "skin/engine/engine.h"
 
 namespace wavoro::skin {
 
@@ -62,6 +66,17 @@ bool attachDressing(HWND hwnd, SUBCLASSPROC proc, State* state) {
     return true;
 }
 
+// Undresses a window wearing a dressing of `kind`; false when it wears none of that kind.
+template <class State>
+bool undressAs(HWND hwnd, DressKind kind, SUBCLASSPROC proc) {
+    State* state = dressingOf<State>(hwnd, kind);
+    if (state == nullptr) {
+        return false;
+    }
+    removeDressing(hwnd, proc, state);
+    return true;
+}
+
 // WM_NCDESTROY of a dressed window: undressed, the message passed on, and the engine told (it
 // ends after its last window).
 template <class State>
@@ -104,6 +119,51 @@ private:
 
 // Asks for the mouse leaving the window (or its frame, when nonClient) once.
 void trackLeave(HWND hwnd, bool nonClient);
+
+// ---- controls ------------------------------------------------------------------------------
+
+// The painting messages of a control whose look is all ours: WM_PAINT and WM_PRINTCLIENT are
+// drawn by `paint` into the DC they give, and WM_ERASEBKGND is answered without erasing (the
+// paint covers everything). Whether the message was one of them, with its `result`.
+template <class Paint>
+bool paintsOwnLook(HWND hwnd, UINT message, WPARAM wParam, const Paint& paint, LRESULT& result) {
+    switch (message) {
+    case WM_PAINT: {
+        const gdi::PaintScope dc(hwnd);
+        paint(dc.dc());
+        result = 0;
+        return true;
+    }
+    case WM_PRINTCLIENT:
+        paint(reinterpret_cast<HDC>(wParam));
+        result = 0;
+        return true;
+    case WM_ERASEBKGND:
+        result = 1;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The font a control draws with (the system font when it has none).
+HFONT fontOf(HWND hwnd);
+// DT_HIDEPREFIX when the window's UI state hides the keyboard cues, else 0.
+UINT prefixFlag(HWND hwnd);
+
+// A push button without a picture (the buttons that are dressed).
+bool isPushButton(LONG style);
+// Each kind's dressing: dress* attaches it (false when it could not, or for an edit without a
+// border), undress* removes it (false when the window does not wear it).
+bool dressButton(HWND hwnd);
+bool undressButton(HWND hwnd);
+bool dressGroup(HWND hwnd);
+bool undressGroup(HWND hwnd);
+// `created`: from the hook, with `createStyle` the style the edit was made with.
+bool dressEdit(HWND hwnd, bool created, DWORD createStyle);
+bool undressEdit(HWND hwnd);
+
+// ---- frames ----------------------------------------------------------------------------------
 
 bool dressFrame(HWND hwnd);
 void undressFrame(HWND hwnd);

@@ -72,7 +72,7 @@ private:
     int dressed_ = 0;
 };
 
-// Dressing (dress.cpp): which windows are dressed, and the subclass procedures.
+// Dressing (dress_controls.cpp): which windows are dressed.
 // A top-level window with a title bar and without a menu bar or scroll bars.
 bool dressTopLevel(HWND hwnd, bool hasMenu);
 // A push button, a group box or an edit with a border, inside a dressed top-level window.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs tests/startup/end_to_end.py (or the start-up benchmark with --bench) with wine's
+# Runs tests/program/end_to_end.py (or the start-up benchmark with --bench) with wine's
 # environment: code page 936, the cached base prefix, and Xvfb when no DISPLAY is set.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

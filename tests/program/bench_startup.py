@@ -8,7 +8,7 @@ Run through end_to_end.sh, which sets up wine's environment:
                   --probe build/win64/startup_probe.exe [--runs 20]
                   [--product build/win32/wavoro.exe --engine build/win32/jedata.dll]
 The 32-bit build, the product itself, is measured the same way inside the emulated PC:
-    tools/emu/run tests/startup/end_to_end.sh --bench --program build/win32/wavoro.exe
+    tools/emu/run tests/program/end_to_end.sh --bench --program build/win32/wavoro.exe
                   --minimal build/win32/minimal_window.exe --probe build/win32/startup_probe.exe
 """
 

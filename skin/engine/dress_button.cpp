@@ -1,0 +1,208 @@
+// The dressed push button: flat, in the skin's colours for its states (hover, pressed, focused,
+// default, disabled), with its caption aligned as its style says. The system's button procedure
+// still does everything but the look.
+#include "skin/engine/drawing.h"
+#include "skin/engine/dress.h"
+
+namespace wavoro::skin {
+
+namespace {
+
+struct ButtonState : Dressing {
+    ButtonState() : Dressing(DressKind::Button) {}
+    bool hover = false;
+};
+
+// The caption inside `box`, aligned as the button's style says (centred by default).
+void drawButtonText(HDC dc, HWND hwnd, LONG style, RECT box) {
+    const WindowText text(hwnd);
+    if (text.length() == 0) {
+        return;
+    }
+    UINT format = prefixFlag(hwnd);
+    switch (style & BS_CENTER) {
+    case BS_LEFT:
+        format |= DT_LEFT;
+        break;
+    case BS_RIGHT:
+        format |= DT_RIGHT;
+        break;
+    default:
+        format |= DT_CENTER;
+        break;
+    }
+    if ((style & BS_MULTILINE) != 0) {
+        RECT measured = box;
+        DrawTextA(dc, text.get(), text.length(), &measured, format | DT_WORDBREAK | DT_CALCRECT);
+        const int h = measured.bottom - measured.top;
+        switch (style & BS_VCENTER) {
+        case BS_TOP:
+            break;
+        case BS_BOTTOM:
+            box.top = box.bottom - h;
+            break;
+        default:
+            box.top += (box.bottom - box.top - h) / 2;
+            break;
+        }
+        box.bottom = box.top + h;
+        DrawTextA(dc, text.get(), text.length(), &box, format | DT_WORDBREAK);
+        return;
+    }
+    switch (style & BS_VCENTER) {
+    case BS_TOP:
+        format |= DT_TOP;
+        break;
+    case BS_BOTTOM:
+        format |= DT_BOTTOM;
+        break;
+    default:
+        format |= DT_VCENTER;
+        break;
+    }
+    DrawTextA(dc, text.get(), text.length(), &box, format | DT_SINGLELINE);
+}
+
+void paintButton(HWND hwnd, const ButtonState& state, HDC dc) {
+    Engine* engine = Engine::current();
+    RECT rc{};
+    GetClientRect(hwnd, &rc);
+    gdi::MemoryBitmap bitmap(rc.right, rc.bottom);
+    if (engine == nullptr || !bitmap.ok()) {
+        return;
+    }
+    const Skin& skin = engine->skin();
+    const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+    const bool disabled = !IsWindowEnabled(hwnd);
+    const bool pressed = (SendMessageA(hwnd, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+    const bool focused = GetFocus() == hwnd;
+    const bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+
+    Setting face = Setting::ButtonFace;
+    Setting border = Setting::ButtonBorder;
+    int borderWidth = 1;
+    if (disabled) {
+        face = Setting::ButtonFaceDisabled;
+        border = Setting::ButtonBorderDisabled;
+    } else if (pressed) {
+        face = Setting::ButtonFacePressed;
+        border = Setting::ButtonBorderPressed;
+    } else {
+        if (state.hover) {
+            face = Setting::ButtonFaceHover;
+            border = Setting::ButtonBorderHover;
+        }
+        if (focused || isDefault) {
+            border = Setting::ButtonBorderFocus;
+        }
+    }
+    if (focused && !disabled) {
+        borderWidth = skin.metric(Setting::FocusBorderWidth);
+    }
+    {
+        Canvas canvas = canvasOf(bitmap);
+        const Box all{0, 0, rc.right, rc.bottom};
+        canvas.fill(all, pixelOf(skin[border]));
+        canvas.fill({borderWidth, borderWidth, rc.right - borderWidth, rc.bottom - borderWidth},
+                    pixelOf(skin[face]));
+    }
+    const HDC mem = bitmap.dc();
+    {
+        const gdi::Selection font(mem, fontOf(hwnd));
+        SetBkMode(mem, TRANSPARENT);
+        SetTextColor(mem, skin[disabled ? Setting::ButtonTextDisabled : Setting::ButtonText]);
+        drawButtonText(mem, hwnd, style, {4, 2, rc.right - 4, rc.bottom - 2});
+    }
+    // The keyboard focus cue, shown as the window's UI state asks.
+    const auto ui = static_cast<UINT>(SendMessageA(hwnd, WM_QUERYUISTATE, 0, 0));
+    if (focused && (ui & UISF_HIDEFOCUS) == 0 && rc.right > 8 && rc.bottom > 8) {
+        SetTextColor(mem, RGB(0, 0, 0));
+        SetBkColor(mem, RGB(255, 255, 255));
+        RECT cue{borderWidth + 2, borderWidth + 2, rc.right - borderWidth - 2,
+                 rc.bottom - borderWidth - 2};
+        DrawFocusRect(mem, &cue);
+    }
+    bitmap.copyTo(dc, 0, 0);
+}
+
+void repaintButton(HWND hwnd);
+
+LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                            DWORD_PTR ref) {
+    auto* state = reinterpret_cast<ButtonState*>(ref);
+    if (isQuery(message, wParam)) {
+        return static_cast<LRESULT>(ref);
+    }
+    const bool ours = isPushButton(GetWindowLongA(hwnd, GWL_STYLE));
+    const auto paint = [hwnd, state](HDC dc) { paintButton(hwnd, *state, dc); };
+    if (LRESULT painted = 0; ours && paintsOwnLook(hwnd, message, wParam, paint, painted)) {
+        return painted;
+    }
+    switch (message) {
+    case WM_MOUSEMOVE:
+        if (!state->hover) {
+            state->hover = true;
+            trackLeave(hwnd, false);
+            repaintButton(hwnd);
+        }
+        break;
+    case WM_MOUSELEAVE:
+        state->hover = false;
+        repaintButton(hwnd);
+        break;
+    case BM_SETSTATE:
+    case BM_SETSTYLE:
+    case BM_CLICK:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE:
+    case WM_SETTEXT:
+    case WM_SETFONT:
+    case WM_UPDATEUISTATE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CAPTURECHANGED:
+        // The system button draws itself straight away on these; ours goes over it at once.
+        // The message may have destroyed the button (a click that closes its window).
+        return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd] { repaintButton(hwnd); });
+    case WM_NCDESTROY:
+        return endDressing(hwnd, buttonProc, state, message, wParam, lParam);
+    default:
+        break;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+void repaintButton(HWND hwnd) {
+    const auto* state = dressingOf<ButtonState>(hwnd, DressKind::Button);
+    if (state == nullptr || !IsWindowVisible(hwnd) ||
+        !isPushButton(GetWindowLongA(hwnd, GWL_STYLE))) {
+        return;
+    }
+    const gdi::WindowDc dc(hwnd, gdi::WindowDc::Area::client);
+    if (dc.get() != nullptr) {
+        paintButton(hwnd, *state, dc.get());
+        ValidateRect(hwnd, nullptr);
+    }
+}
+
+} // namespace
+
+bool isPushButton(LONG style) {
+    const LONG type = style & BS_TYPEMASK;
+    return (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) &&
+           (style & (BS_BITMAP | BS_ICON)) == 0;
+}
+
+bool dressButton(HWND hwnd) {
+    return attachDressing(hwnd, buttonProc, create<ButtonState>());
+}
+
+bool undressButton(HWND hwnd) {
+    return undressAs<ButtonState>(hwnd, DressKind::Button, buttonProc);
+}
+
+} // namespace wavoro::skin

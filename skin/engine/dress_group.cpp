@@ -1,0 +1,128 @@
+// The dressed group box: a one-pixel frame in the skin's colour, broken by its caption, over
+// the parent's background; the controls lying on it are left alone.
+#include "skin/engine/drawing.h"
+#include "skin/engine/dress.h"
+
+namespace wavoro::skin {
+
+namespace {
+
+struct GroupState : Dressing {
+    GroupState() : Dressing(DressKind::Group) {}
+};
+
+void paintGroup(HWND hwnd, HDC dc) {
+    Engine* engine = Engine::current();
+    if (engine == nullptr) {
+        return;
+    }
+    const Skin& skin = engine->skin();
+    RECT rc{};
+    GetClientRect(hwnd, &rc);
+    const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+    const LONG exStyle = GetWindowLongA(hwnd, GWL_EXSTYLE);
+    const int saved = SaveDC(dc);
+
+    // Without WS_CLIPSIBLINGS the frame would paint over the controls lying on it.
+    if ((style & WS_CLIPSIBLINGS) == 0) {
+        for (HWND sibling = GetWindow(hwnd, GW_HWNDPREV); sibling != nullptr;
+             sibling = GetWindow(sibling, GW_HWNDPREV)) {
+            if (IsWindowVisible(sibling)) {
+                RECT r{};
+                GetWindowRect(sibling, &r);
+                MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+                ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+            }
+        }
+    }
+    // The parent's colours, as the system asks for them for a group box.
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(hwnd), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(hwnd)));
+    if (brush == nullptr) {
+        brush = GetSysColorBrush(COLOR_BTNFACE);
+    }
+    if ((exStyle & WS_EX_TRANSPARENT) == 0) {
+        FillRect(dc, &rc, brush);
+    }
+
+    SelectObject(dc, fontOf(hwnd));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    const WindowText text(hwnd);
+    const int top = metrics.tmHeight / 2;
+    int gapLeft = 0;
+    int gapRight = 0;
+    RECT textBox{};
+    if (text.length() > 0) {
+        SIZE size{};
+        GetTextExtentPoint32A(dc, text.get(), text.length(), &size);
+        int x = 8;
+        if ((style & BS_CENTER) == BS_CENTER) {
+            x = (rc.right - size.cx) / 2;
+        } else if ((style & BS_CENTER) == BS_RIGHT) {
+            x = rc.right - 8 - size.cx;
+        }
+        textBox = {x, 0, x + size.cx, metrics.tmHeight};
+        gapLeft = x - 2;
+        gapRight = x + size.cx + 2;
+    }
+    const std::uint32_t line = skin[Setting::GroupFrame];
+    fillColour(dc, {0, top, 1, rc.bottom}, line);
+    fillColour(dc, {rc.right - 1, top, rc.right, rc.bottom}, line);
+    fillColour(dc, {0, rc.bottom - 1, rc.right, rc.bottom}, line);
+    if (gapRight > gapLeft) {
+        fillColour(dc, {0, top, gapLeft, top + 1}, line);
+        fillColour(dc, {gapRight, top, rc.right, top + 1}, line);
+        SetBkMode(dc, TRANSPARENT);
+        if (!IsWindowEnabled(hwnd)) {
+            SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+        }
+        DrawTextA(dc, text.get(), text.length(), &textBox,
+                  DT_LEFT | DT_TOP | DT_SINGLELINE | prefixFlag(hwnd));
+    } else {
+        fillColour(dc, {0, top, rc.right, top + 1}, line);
+    }
+    RestoreDC(dc, saved);
+}
+
+LRESULT CALLBACK groupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR ref) {
+    auto* state = reinterpret_cast<GroupState*>(ref);
+    if (isQuery(message, wParam)) {
+        return static_cast<LRESULT>(ref);
+    }
+    const bool ours = (GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+    const auto paint = [hwnd](HDC dc) { paintGroup(hwnd, dc); };
+    if (LRESULT painted = 0; ours && paintsOwnLook(hwnd, message, wParam, paint, painted)) {
+        return painted;
+    }
+    switch (message) {
+    case WM_SETTEXT:
+    case WM_ENABLE:
+    case WM_SETFONT:
+    case WM_UPDATEUISTATE:
+        return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd, ours] {
+            if (ours && IsWindow(hwnd)) {
+                RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            }
+        });
+    case WM_NCDESTROY:
+        return endDressing(hwnd, groupProc, state, message, wParam, lParam);
+    default:
+        break;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+bool dressGroup(HWND hwnd) {
+    return attachDressing(hwnd, groupProc, create<GroupState>());
+}
+
+bool undressGroup(HWND hwnd) {
+    return undressAs<GroupState>(hwnd, DressKind::Group, groupProc);
+}
+
+} // namespace wavoro::skin

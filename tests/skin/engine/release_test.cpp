@@ -1,0 +1,64 @@
+// The engine's end, with the last window it dressed, and the library's release with
+// FreeLibrary, which undresses the windows that still live.
+#include "tests/skin/engine/engine_fixture.h"
+
+#include "tests/support/win_check.h"
+
+namespace wavoro::skin::testing {
+namespace {
+
+TEST(Release, EngineEndsWithTheLastWindowAndFreesCleanly) {
+    Library library;
+    ASSERT_NE(library.attach, nullptr);
+    const std::string path = WAVORO_WIN8_SHE;
+    ASSERT_EQ(library.attach(path.c_str(), ""), 0); // no window yet: only the hook is set
+    TestWindow w = createTestWindow();
+    EXPECT_TRUE(isDressed(w.window));
+    RECT dressedClient{};
+    GetClientRect(w.window, &dressedClient);
+    DestroyWindow(w.window);
+
+    // The last dressed window is gone: hook and skin with it. New windows are the system's.
+    TestWindow plain = createTestWindow();
+    EXPECT_FALSE(isDressed(plain.window));
+    EXPECT_FALSE(isDressed(plain.createButton));
+    RECT plainClient{};
+    GetClientRect(plain.window, &plainClient);
+    EXPECT_FALSE(EqualRect(&plainClient, &dressedClient));
+    DestroyWindow(plain.window);
+    library.release();
+    EXPECT_EQ(GetModuleHandleA("jedata.dll"), nullptr);
+}
+
+TEST(Release, FreeLibraryUndressesWindowsThatStillLive) {
+    TestWindow w = createTestWindow();
+    RECT plainClient{};
+    GetClientRect(w.window, &plainClient);
+    Library library;
+    const std::string path = WAVORO_WIN8_SHE;
+    ASSERT_EQ(library.attach(path.c_str(), ""), 0);
+    showTestWindow(w);
+    pump(300);
+    EXPECT_TRUE(isDressed(w.window));
+    library.release();
+    ASSERT_EQ(GetModuleHandleA("jedata.dll"), nullptr);
+
+    // The window goes on, as the system draws it, and still works.
+    EXPECT_FALSE(isDressed(w.window));
+    RECT client{};
+    GetClientRect(w.window, &client);
+    EXPECT_TRUE(EqualRect(&client, &plainClient));
+    const POINT c = centreOf(w.createButton);
+    mouseMove(c.x, c.y);
+    mouseDown();
+    mouseUp();
+    EXPECT_EQ(events.createClicks, 1);
+    RedrawWindow(w.window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    pump(300);
+    savePng(captureWindow(w.window), shotPath("released"));
+    DestroyWindow(w.window);
+    EXPECT_TRUE(events.destroyed);
+}
+
+} // namespace
+} // namespace wavoro::skin::testing
