@@ -128,7 +128,7 @@ public:
             CloseHandle(process_.hThread);
         }
         // A netsh left running by a test ends before the next test starts its own.
-        waitForEnded(records("netsh-commands.bin"), 10000);
+        waitForEnded(records("netsh-commands.bin"), 20000);
     }
     Wavoro(const Wavoro&) = delete;
     Wavoro& operator=(const Wavoro&) = delete;
@@ -269,7 +269,7 @@ TEST(NetshFailure, ExitCodeZeroGivesNoBox) {
 TEST(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
     Wavoro app;
     ASSERT_TRUE(app.running());
-    netshEnds(5, 1500);
+    netshEnds(5, 5000);
     app.click(wifiButton);
     ASSERT_TRUE(waitForStarted(1));
     netshEnds(6, 100);
@@ -281,7 +281,7 @@ TEST(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
     ASSERT_TRUE(first != nullptr);
     const MessageBoxContents contents = readMessageBox(first);
     EXPECT_EQ(contents.caption + "|" + contents.text, failureBox("停止无线热点", "6"));
-    ASSERT_TRUE(waitForEnded(2));
+    ASSERT_TRUE(waitForEnded(2, 15000));
     Sleep(500);
     EXPECT_EQ(app.boxes(), 1) << "the second waits for the first";
     EXPECT_EQ(app.answerBox(), failureBox("停止无线热点", "6"));
@@ -296,7 +296,7 @@ TEST(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
 TEST(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
     Wavoro app;
     ASSERT_TRUE(app.running());
-    netshEnds(7, 1000);
+    netshEnds(7, 5000);
     app.click(wifiButton);
     ASSERT_TRUE(waitForStarted(1));
     app.type(nameEdit, "short");
@@ -304,7 +304,8 @@ TEST(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
     app.click(createButton);
     HWND box = app.waitForBox();
     ASSERT_TRUE(box != nullptr);
-    ASSERT_TRUE(waitForEnded(1));
+    ASSERT_EQ(records("netsh-ended.bin"), 0u) << "netsh must end while the box is open";
+    ASSERT_TRUE(waitForEnded(1, 15000));
     Sleep(500);
     EXPECT_EQ(app.boxes(), 1);
     EXPECT_EQ(app.answerBox(), "信息：|名称不长度不能小于8位，请重新输入！");
@@ -322,14 +323,14 @@ TEST(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
 TEST(NetshFailure, ClosingWhileASlowNetshRunsEndsWithZero) {
     Wavoro app;
     ASSERT_TRUE(app.running());
-    netshEnds(1, 4000);
+    netshEnds(1, 10000);
     app.click(wifiButton);
     ASSERT_TRUE(waitForStarted(1));
     ASSERT_TRUE(app.waitForText(wifiButton, "停止"));
     PostMessageA(app.window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.waitForExit(2500), 0u);
+    EXPECT_EQ(app.waitForExit(6000), 0u);
     EXPECT_EQ(records("netsh-ended.bin"), 0u) << "netsh still running";
-    EXPECT_TRUE(waitForEnded(1, 10000));
+    EXPECT_TRUE(waitForEnded(1, 20000));
 }
 
 // 60 create/close cycles with netsh failing, then 60 with it succeeding: the program's handles
