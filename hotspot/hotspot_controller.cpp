@@ -24,25 +24,71 @@ void HotspotController::runToTheEndOrFail(Procedure procedure) {
 }
 
 void HotspotController::onCreateButtonClick() {
-    runToTheEndOrFail([this] {
-        const Text caption = view_.getCaption(createButton);
-        if (sameText(caption, closeHotspotCaption)) {
-            closeHotspot();
-        } else {
-            createHotspot(caption);
+    takeTurn({Turn::Kind::createClick});
+}
+
+void HotspotController::onWifiButtonClick() {
+    takeTurn({Turn::Kind::wifiClick});
+}
+
+void HotspotController::onCommandEnded(CommandTag tag, std::uint32_t exitCode) {
+    const std::optional<HotspotCommand> command = commandOfTag(tag);
+    if (exitCode != 0 && command) {
+        takeTurn({Turn::Kind::failure, *command, exitCode});
+    }
+}
+
+// The turn runs at once when nothing else runs; otherwise it is called from inside the message
+// loop of a box that a running turn has opened, and it only joins the queue, which that turn
+// works off when its own work is done.
+void HotspotController::takeTurn(Turn turn) {
+    runToTheEndOrFail([&] {
+        waiting_.push_back(turn);
+        if (waiting_.size() > 1) {
+            return;
+        }
+        struct Done {
+            std::deque<Turn>& waiting;
+            ~Done() { waiting.clear(); } // also when a turn ends the program
+        } const done{waiting_};
+        while (!waiting_.empty()) {
+            run(waiting_.front());
+            waiting_.pop_front();
         }
     });
 }
 
-void HotspotController::onWifiButtonClick() {
-    runToTheEndOrFail([this] {
-        const Text caption = view_.getCaption(wifiButton);
-        const bool stop = sameText(caption, stopWifiCaption);
-        view_.setCaption(wifiButton, stop ? startWifiCaption : stopWifiCaption);
-        if (!platform_.runCommandLine(stop ? stopCommand : startCommand, false)) {
-            commandNotRun(wifiButton, caption);
-        }
-    });
+void HotspotController::run(const Turn& turn) {
+    switch (turn.kind) {
+    case Turn::Kind::createClick:
+        createOrClose();
+        break;
+    case Turn::Kind::wifiClick:
+        startOrStop();
+        break;
+    case Turn::Kind::failure:
+        platform_.showMessage(netshFailureMessage(turn.command, turn.exitCode));
+        break;
+    }
+}
+
+void HotspotController::createOrClose() {
+    const Text caption = view_.getCaption(createButton);
+    if (sameText(caption, closeHotspotCaption)) {
+        closeHotspot();
+    } else {
+        createHotspot(caption);
+    }
+}
+
+void HotspotController::startOrStop() {
+    const Text caption = view_.getCaption(wifiButton);
+    const bool stop = sameText(caption, stopWifiCaption);
+    view_.setCaption(wifiButton, stop ? startWifiCaption : stopWifiCaption);
+    const HotspotCommand command = stop ? HotspotCommand::stop : HotspotCommand::start;
+    if (!platform_.runCommandLine(stop ? stopCommand : startCommand, false, tagOf(command))) {
+        commandNotRun(wifiButton, caption);
+    }
 }
 
 // A command that could not be started leaves the window as it was before the click: the
@@ -63,11 +109,11 @@ bool HotspotController::fieldTooShort(HotspotControl edit) {
 
 // The create and close commands: the head, the expanded name, the key separator and the
 // expanded password, fired without waiting.
-bool HotspotController::runFieldCommand(std::string_view head) {
+bool HotspotController::runFieldCommand(std::string_view head, HotspotCommand command) {
     const Text name = expandedField(nameEdit);
     const Text key = expandedField(passwordEdit);
-    const Text command = joinTexts(head, name, keySeparator, key);
-    return platform_.runCommandLine(command, false);
+    const Text line = joinTexts(head, name, keySeparator, key);
+    return platform_.runCommandLine(line, false, tagOf(command));
 }
 
 // After a create or a close the fields give way to two status lines in dark red.
@@ -97,7 +143,7 @@ void HotspotController::createHotspot(std::string_view captionBefore) {
     }
 
     view_.setCaption(createButton, closeHotspotCaption);
-    if (!runFieldCommand(createCommandHead)) {
+    if (!runFieldCommand(createCommandHead, HotspotCommand::create)) {
         commandNotRun(createButton, captionBefore);
         return;
     }
@@ -113,7 +159,7 @@ void HotspotController::createHotspot(std::string_view captionBefore) {
 
 void HotspotController::closeHotspot() {
     view_.setCaption(createButton, createHotspotCaption);
-    if (!runFieldCommand(closeCommandHead)) {
+    if (!runFieldCommand(closeCommandHead, HotspotCommand::close)) {
         commandNotRun(createButton, closeHotspotCaption);
         return;
     }

@@ -1,10 +1,24 @@
 // The logic behind the two buttons of the main window. The captions of createButton and
 // wifiButton are its whole state: each click compares the clicked button's caption with one
 // fixed text and runs the matching procedure to its end.
+//
+// Every command is started without waiting for it; when its process ends with an exit code
+// other than 0, the user is told in a message box which command failed and with what code. The
+// report changes no control.
+//
+// One thing at a time: a click procedure or a report runs to its end before the next begins.
+// A message box runs a message loop, so a click or the end of a command can arrive while a box
+// of the program is open; it waits its turn and runs, in the order of arrival, once the box and
+// the procedure that opened it are done. So no box opens inside another box's loop and no click
+// procedure runs in the middle of another.
 #pragma once
 
 #include "hotspot/hotspot_view.h"
+#include "hotspot/netsh_failure.h"
 #include "platform/platform_services.h"
+
+#include <cstdint>
+#include <deque>
 
 namespace wavoro {
 
@@ -18,12 +32,26 @@ public:
     void onCreateButtonClick();
     // wifiButton: stops the hosted network when the caption offers stopping, otherwise starts it.
     void onWifiButtonClick();
+    // A command started with `tag` has ended: an exit code other than 0 is reported. Tags of no
+    // command of the controller are passed over.
+    void onCommandEnded(CommandTag tag, std::uint32_t exitCode);
 
 private:
+    // What waits for its turn.
+    struct Turn {
+        enum class Kind { createClick, wifiClick, failure } kind;
+        HotspotCommand command = HotspotCommand::create; // of a failure
+        std::uint32_t exitCode = 0;                      // of a failure
+    };
+
+    void takeTurn(Turn turn);
+    void run(const Turn& turn);
+    void createOrClose();
+    void startOrStop();
     void createHotspot(std::string_view captionBefore);
     void closeHotspot();
     // Whether the command could be started.
-    [[nodiscard]] bool runFieldCommand(std::string_view head);
+    [[nodiscard]] bool runFieldCommand(std::string_view head, HotspotCommand command);
     void commandNotRun(HotspotControl button, std::string_view captionBefore);
     void hideFieldsForStatus();
     [[nodiscard]] Text expandedField(HotspotControl edit);
@@ -33,6 +61,7 @@ private:
 
     HotspotView& view_;
     PlatformServices& platform_;
+    std::deque<Turn> waiting_; // the turn running, first, and those after it
 };
 
 } // namespace wavoro

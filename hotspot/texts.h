@@ -67,6 +67,29 @@ inline constexpr std::string_view commandNotRunMessage =
     "\xce\xde\xb7\xa8\xd4\xcb\xd0\xd0 netsh \xc3\xfc\xc1\xee\xa3\xac"
     "\xc7\xeb\xbc\xec\xb2\xe9\xba\xf3\xd6\xd8\xca\xd4\xa3\xa1";
 
+// The report of a netsh command that ended with an exit code other than 0:
+//   netsh 未能 ACTION（错误代码 CODE）。 CR LF
+//   请以管理员身份运行本程序，并确认无线网卡支持承载网络。
+// netsh 未能
+inline constexpr std::string_view netshFailedHead = "netsh \xce\xb4\xc4\xdc";
+// （错误代码 (a full-width opening parenthesis, then a space)
+inline constexpr std::string_view exitCodeHead = "\xa3\xa8\xb4\xed\xce\xf3\xb4\xfa\xc2\xeb ";
+// ）。
+inline constexpr std::string_view exitCodeTail = "\xa3\xa9\xa1\xa3";
+// 请以管理员身份运行本程序，并确认无线网卡支持承载网络。
+inline constexpr std::string_view netshFailedAdvice =
+    "\xc7\xeb\xd2\xd4\xb9\xdc\xc0\xed\xd4\xb1\xc9\xed\xb7\xdd\xd4\xcb\xd0\xd0\xb1\xbe"
+    "\xb3\xcc\xd0\xf2\xa3\xac\xb2\xa2\xc8\xb7\xc8\xcf\xce\xde\xcf\xdf\xcd\xf8\xbf\xa8"
+    "\xd6\xa7\xb3\xd6\xb3\xd0\xd4\xd8\xcd\xf8\xc2\xe7\xa1\xa3";
+// What each command was to do, as the report names it: the create and close commands with the
+// createButton captions above, start and stop with these.
+// 启动无线热点
+inline constexpr std::string_view startHotspotAction =
+    "\xc6\xf4\xb6\xaf\xce\xde\xcf\xdf\xc8\xc8\xb5\xe3";
+// 停止无线热点
+inline constexpr std::string_view stopHotspotAction =
+    "\xcd\xa3\xd6\xb9\xce\xde\xcf\xdf\xc8\xc8\xb5\xe3";
+
 // Colour of both status labels after a create or a close: 0x00BBGGRR, a dark red.
 inline constexpr std::uint32_t statusTextColour = 0x000080;
 

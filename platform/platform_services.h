@@ -5,18 +5,24 @@
 #include "platform/embedded_blob.h"
 #include "platform/types.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace wavoro {
+
+// A number the caller gives a command line it starts without waiting. When the process ends,
+// the window hears of it with this number and the exit code (WindowsPlatform::takeProcessEnd).
+using CommandTag = std::uint32_t;
 
 class PlatformServices {
 public:
     virtual ~PlatformServices() = default;
 
     // Starts the command line as a new process with a normal window; with wait false it
-    // returns after the new process is idle (at most 1000 ms) and never waits for its end.
-    virtual bool runCommandLine(std::string_view commandLine, bool wait) = 0;
+    // returns after the new process is idle (at most 1000 ms) and never waits for its end,
+    // which the window hears of later with the tag.
+    virtual bool runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) = 0;
 
     // Task-modal box, caption "信息：", OK only; returns the button code minus one.
     virtual int showMessage(std::string_view text) = 0;

@@ -79,6 +79,7 @@ void WindowsPlatform::endOfProgramCleanUp() {
         host_->releaseForms();
         host_ = nullptr;
     }
+    watches_.releaseAll();
     if (skin_) {
         skin_->release();
     }
@@ -88,7 +89,7 @@ void WindowsPlatform::endOfProgramCleanUp() {
     }
 }
 
-bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait) {
+bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) {
     std::string command = terminated(commandLine); // CreateProcessA may write into it
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -99,13 +100,14 @@ bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait) {
                         &startup, &info)) {
         return false;
     }
-    const gdi::KernelHandle process(info.hProcess);
     const gdi::KernelHandle thread(info.hThread);
+    gdi::KernelHandle process(info.hProcess);
     if (wait) {
         WaitForSingleObject(process.get(), INFINITE);
-    } else {
-        WaitForInputIdle(process.get(), 1000);
+        return true;
     }
+    WaitForInputIdle(process.get(), 1000);
+    watches_.watch(std::move(process), tag);
     return true;
 }
 

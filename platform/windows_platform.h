@@ -5,6 +5,7 @@
 #include "platform/control_host.h"
 #include "platform/library_function.h"
 #include "platform/platform_services.h"
+#include "platform/process_watch.h"
 
 #include <optional>
 #include <string>
@@ -26,12 +27,23 @@ public:
     void declareSkinFunction(std::string libraryName, std::string functionName);
     // The loaded forms, for the control property operations; nullptr detaches them.
     void setControlHost(ControlHost* host) { host_ = host; }
-    // Forms released, the skin library released, OLE released. Runs once.
+    // The window that hears of the end of each command started without waiting
+    // (processEndedMessage); without one, the ends go unheard.
+    void setProcessEndWindow(HWND window) { watches_.setWindow(window); }
+    // For a processEndedMessage with this number: the tag the process was started with and its
+    // exit code, the process's wait and handle released. None when there is no such process.
+    [[nodiscard]] std::optional<ProcessEnd> takeProcessEnd(std::uintptr_t number) {
+        return watches_.takeEnded(number);
+    }
+    // Commands started without waiting whose end has not been taken yet.
+    [[nodiscard]] std::size_t watchedProcesses() const { return watches_.count(); }
+    // Forms released, every process watch released (the processes go on), the skin library
+    // released, OLE released. Runs once.
     void endOfProgramCleanUp();
 
     [[nodiscard]] const std::string& programDirectory() const { return programDirectory_; }
 
-    bool runCommandLine(std::string_view commandLine, bool wait) override;
+    bool runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) override;
     int showMessage(std::string_view text) override;
     bool writeBytesToFile(std::string_view path, std::span<const EmbeddedBlob> arrays) override;
     void refreshWindow(ElementId window) override;
@@ -46,6 +58,7 @@ public:
 private:
     std::string programDirectory_;
     std::optional<LibraryFunction> skin_;
+    ProcessWatches watches_;
     ControlHost* host_ = nullptr;
     bool oleInitialised_ = false;
     bool cleanedUp_ = false;

@@ -17,6 +17,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace wavoro {
 
 namespace {
@@ -24,7 +27,7 @@ namespace {
 // The program's handlers behind the event bindings of the form.
 class ProgramEvents final : public FormEventSink {
 public:
-    ProgramEvents(PlatformServices& platform, HotspotController& controller)
+    ProgramEvents(WindowsPlatform& platform, HotspotController& controller)
         : platform_(platform), controller_(controller) {}
 
     void onFormEvent(form::Handler handler, const FormEventArgs& args) override {
@@ -44,8 +47,15 @@ public:
         }
     }
 
+    // A netsh command has ended: the controller hears of it with the tag it was started with.
+    void onProcessEnded(std::uintptr_t number) override {
+        if (const std::optional<ProcessEnd> end = platform_.takeProcessEnd(number)) {
+            controller_.onCommandEnded(end->tag, end->exitCode);
+        }
+    }
+
 private:
-    PlatformServices& platform_;
+    WindowsPlatform& platform_;
     HotspotController& controller_;
 };
 
@@ -85,6 +95,7 @@ int runProgram(WindowsPlatform& platform) {
     if (!window.load()) {
         platform.reportRuntimeError(0, startWindowFailed);
     }
+    platform.setProcessEndWindow(window.handle());
     int quitValue = 0;
     if (runtime::anyTopLevelWindow()) {
         quitValue = runtime::runMessageLoop();

@@ -2,6 +2,7 @@
 // raise.
 #include "window/main_window_element.h"
 
+#include "platform/process_watch.h"
 #include "platform/startup_trace.h"
 
 #include <windowsx.h>
@@ -93,6 +94,9 @@ LRESULT MainWindow::onWindowMessage(Element& window, HWND hwnd, UINT message, WP
         return 0;
     case WM_SETFOCUS:
         restoreFocus();
+        return 0;
+    case processEndedMessage:
+        events_.onProcessEnded(static_cast<std::uintptr_t>(wParam));
         return 0;
     case WM_SETFONT:
         window.fontHandle = reinterpret_cast<HFONT>(wParam);

@@ -26,6 +26,11 @@
 // with the runtime error box (reportWindowProcedureFailure), so no click is left half done.
 // After WM_NCDESTROY the target is told (onDestroyed) and forgotten.
 //
+// One message comes from no input: processEndedMessage (platform/process_watch.h), posted to
+// the main window by the platform's watch when a command started without waiting has ended.
+// onWindowMessage hands its number to the FormEventSink (onProcessEnded), which takes the
+// process's end from the platform and tells the hotspot logic.
+//
 // A system control keeps the system's window procedure. MainWindow watches it through a
 // comctl32 subclass (MainWindow::controlSubclass, main_window.cpp), which fills backgrounds the
 // system leaves alone and learns of WM_NCDESTROY, then passes every message on. What a system

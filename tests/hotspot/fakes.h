@@ -7,8 +7,11 @@
 #include "platform/platform_services.h"
 #include "tests/support/text_bytes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -107,13 +110,24 @@ class RecordingPlatform : public PlatformServices {
 public:
     explicit RecordingPlatform(CallLog& log) : log_(log) {}
 
-    bool runCommandLine(std::string_view commandLine, bool wait) override {
+    bool runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) override {
         log_.push_back("runCommandLine " + std::string(commandLine) + (wait ? " (wait)" : ""));
         commands.emplace_back(commandLine);
+        tags.push_back(tag);
         return commandsStart && commandLine.size() <= longestCommand;
     }
+    // A box's message loop dispatches what has been posted meanwhile: each box runs the next of
+    // `whileBoxOpen`, if there is one, before the user closes it.
     int showMessage(std::string_view text) override {
         log_.push_back("showMessage " + std::string(text));
+        ++openBoxes;
+        deepestBoxes = std::max(deepestBoxes, openBoxes);
+        if (!whileBoxOpen.empty()) {
+            const std::function<void()> dispatched = std::move(whileBoxOpen.front());
+            whileBoxOpen.pop_front();
+            dispatched();
+        }
+        --openBoxes;
         return 0;
     }
     bool writeBytesToFile(std::string_view path, std::span<const EmbeddedBlob>) override {
@@ -142,6 +156,10 @@ public:
     }
 
     std::vector<Text> commands;
+    std::vector<CommandTag> tags; // of each command
+    std::deque<std::function<void()>> whileBoxOpen;
+    int openBoxes = 0;
+    int deepestBoxes = 0; // boxes open at once, at most
     // Whether commands can be started (netsh reachable), and the longest one that can.
     bool commandsStart = true;
     std::size_t longestCommand = SIZE_MAX;
@@ -165,6 +183,12 @@ struct Rig {
     }
     CallLog clickWifi() {
         return logOf([this] { controller.onWifiButtonClick(); });
+    }
+    // The process of the last command started has ended.
+    CallLog lastCommandEnded(std::uint32_t exitCode) {
+        return logOf([this, exitCode] {
+            controller.onCommandEnded(platform.tags.at(platform.tags.size() - 1), exitCode);
+        });
     }
 
 private:

@@ -1,28 +1,60 @@
-// Stands in for the system's netsh beside the program under test: appends its own command line,
-// byte for byte and ended by a zero byte, to netsh-commands.bin in its directory.
+// Stands in for the system's netsh beside the program under test: a console program, as netsh
+// is, that appends its own command line, byte for byte and ended by a zero byte, to
+// netsh-commands.bin in its directory.
+//
+// How it ends is the test's choice, through netsh-exit.txt in the same directory, read at every
+// start, before the command line is recorded: "CODE" or "CODE DELAY", the exit code as an unsigned
+// decimal number and the milliseconds to run before ending. Without the file it ends at once with
+// 0. When it ends it appends its command line to netsh-ended.bin the same way.
 #include "platform/gdi.h"
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
-int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
-                   int /*show*/) {
+namespace {
+
+std::string besideMe(const char* name) {
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string log(path);
-    log = log.substr(0, log.find_last_of('\\') + 1) + "netsh-commands.bin";
+    const std::string self(path);
+    return self.substr(0, self.find_last_of('\\') + 1) + name;
+}
 
-    const char* line = GetCommandLineA();
-    std::string record(line, std::strlen(line) + 1);
-    const wavoro::gdi::KernelHandle file(CreateFileA(log.c_str(), FILE_APPEND_DATA,
+bool append(const std::string& path, const std::string& record) {
+    const wavoro::gdi::KernelHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA,
                                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
-        return 1;
+        return false;
     }
     DWORD written = 0;
     WriteFile(file.get(), record.data(), static_cast<DWORD>(record.size()), &written, nullptr);
-    return 0;
+    return true;
+}
+
+} // namespace
+
+int main() {
+    // Read before the command is recorded: a test that has seen the command may change the file
+    // for the next one.
+    unsigned long code = 0;
+    unsigned long delay = 0;
+    if (FILE* behaviour = std::fopen(besideMe("netsh-exit.txt").c_str(), "r")) {
+        if (std::fscanf(behaviour, "%lu %lu", &code, &delay) < 1) {
+            code = 0;
+        }
+        std::fclose(behaviour);
+    }
+    const char* line = GetCommandLineA();
+    const std::string record(line, std::strlen(line) + 1);
+    if (!append(besideMe("netsh-commands.bin"), record)) {
+        return 1;
+    }
+
+    Sleep(delay);
+    append(besideMe("netsh-ended.bin"), record);
+    ExitProcess(static_cast<UINT>(code));
 }

@@ -21,7 +21,9 @@ class StartupRecorder final : public wavoro::PlatformServices {
 public:
     std::vector<std::string> calls;
 
-    bool runCommandLine(std::string_view, bool) override { return record("runCommandLine"); }
+    bool runCommandLine(std::string_view, bool, wavoro::CommandTag) override {
+        return record("runCommandLine");
+    }
     int showMessage(std::string_view) override {
         record("showMessage");
         return 0;

@@ -18,7 +18,7 @@ using Read = std::tuple<ElementId, ElementId, PropertyNumber>;
 // Records property writes and web addresses; reads return what the test stored.
 class RecordingPlatform : public PlatformServices {
 public:
-    bool runCommandLine(std::string_view, bool) override { return true; }
+    bool runCommandLine(std::string_view, bool, CommandTag) override { return true; }
     int showMessage(std::string_view) override { return 0; }
     bool writeBytesToFile(std::string_view, std::span<const EmbeddedBlob>) override { return true; }
     void refreshWindow(ElementId window) override { refreshed.push_back(window); }

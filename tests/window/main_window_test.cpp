@@ -52,6 +52,7 @@ public:
             onCreated();
         }
     }
+    void onProcessEnded(std::uintptr_t number) override { endedProcesses.push_back(number); }
     [[nodiscard]] int count(Handler handler) const {
         int n = 0;
         for (Handler h : events) {
@@ -61,6 +62,7 @@ public:
     }
 
     std::vector<Handler> events;
+    std::vector<std::uintptr_t> endedProcesses;
     FormEventArgs lastArgs;
     std::function<void()> onCreated;
 };

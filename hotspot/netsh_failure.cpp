@@ -1,0 +1,59 @@
+#include "hotspot/netsh_failure.h"
+
+#include "hotspot/text_allocation.h"
+#include "hotspot/texts.h"
+
+#include <array>
+#include <charconv>
+#include <initializer_list>
+
+namespace wavoro {
+
+std::optional<HotspotCommand> commandOfTag(CommandTag tag) {
+    switch (tag) {
+    case tagOf(HotspotCommand::create):
+    case tagOf(HotspotCommand::close):
+    case tagOf(HotspotCommand::start):
+    case tagOf(HotspotCommand::stop):
+        return static_cast<HotspotCommand>(tag);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string_view commandAction(HotspotCommand command) {
+    switch (command) {
+    case HotspotCommand::create:
+        return createHotspotCaption;
+    case HotspotCommand::close:
+        return closeHotspotCaption;
+    case HotspotCommand::start:
+        return startHotspotAction;
+    case HotspotCommand::stop:
+        return stopHotspotAction;
+    }
+    return {};
+}
+
+Text netshFailureMessage(HotspotCommand command, std::uint32_t exitCode) {
+    std::array<char, 10> digits{}; // 4294967295 at most
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), exitCode).ptr;
+    const std::string_view code(digits.data(), static_cast<std::size_t>(end - digits.data()));
+
+    const std::initializer_list<std::string_view> pieces = {
+        netshFailedHead, commandAction(command), exitCodeHead, code, exitCodeTail,
+        lineBreak,       netshFailedAdvice};
+    std::size_t length = 0;
+    for (const std::string_view piece : pieces) {
+        length = addTextLengths(length, piece.size());
+    }
+    Text message = allocateText(length);
+    std::size_t at = 0;
+    for (const std::string_view piece : pieces) {
+        message.replace(at, piece.size(), piece);
+        at += piece.size();
+    }
+    return message;
+}
+
+} // namespace wavoro

@@ -1,0 +1,391 @@
+// The built program with a netsh that fails: a copy of wavoro.exe in a directory of its own
+// beside the stand-in netsh.exe (netsh_recorder.cpp), whose exit code and running time the test
+// chooses through netsh-exit.txt. Each failing command is reported in one box after the click,
+// the window stays as the click left it, boxes come one at a time, and the program still ends at
+// once with 0 while a netsh runs.
+#include "tests/support/message_box.h"
+#include "tests/support/process_usage.h"
+#include "tests/support/win_check.h"
+#include "tests/support/win_support.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace wavoro {
+namespace {
+
+using namespace test;
+
+constexpr char title[] = "Wavoro - Tesmin https://tesmin.example/wavoro";
+
+// Child identifiers.
+constexpr int passwordEdit = 120;
+constexpr int passwordLabel = 130;
+constexpr int nameEdit = 140;
+constexpr int nameLabel = 150;
+constexpr int wifiButton = 160;
+constexpr int createButton = 170;
+
+const std::string createCaption = "创建无线热点";
+const std::string closeCaption = "关闭无线热点";
+
+// The box of a failed netsh command, as the test reads it: caption|text.
+std::string failureBox(const std::string& action, const std::string& code) {
+    return "信息：|netsh 未能" + action + "（错误代码 " + code +
+           "）。\r\n请以管理员身份运行本程序，并确认无线网卡支持承载网络。";
+}
+
+std::string runDirectory() {
+    static const std::string directory = [] {
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        std::string d = std::string(temp) + "wavoro-netsh-" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(d.c_str(), nullptr);
+        const std::string here = programDirectory();
+        CopyFileA((here + "\\wavoro.exe").c_str(), (d + "\\wavoro.exe").c_str(), FALSE);
+        CopyFileA((here + "\\window_e2e\\netsh.exe").c_str(), (d + "\\netsh.exe").c_str(), FALSE);
+        return d;
+    }();
+    return directory;
+}
+
+std::string inRunDirectory(const char* name) {
+    return runDirectory() + "\\" + name;
+}
+
+// How the next netsh started ends: with `code` after `delay` milliseconds.
+void netshEnds(unsigned long code, unsigned long delay = 0) {
+    const std::string line = std::to_string(code) + " " + std::to_string(delay);
+    HANDLE file = CreateFileA(inRunDirectory("netsh-exit.txt").c_str(), GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+// The command lines of a record file of the stand-in, each ended by a zero byte.
+std::size_t records(const char* name) {
+    std::size_t count = 0;
+    for (const unsigned char b : readFile(inRunDirectory(name))) {
+        count += b == 0 ? 1 : 0;
+    }
+    return count;
+}
+bool waitForStarted(std::size_t count, int milliseconds = 8000) {
+    return waitUntil([count] { return records("netsh-commands.bin") >= count; }, milliseconds);
+}
+bool waitForEnded(std::size_t count, int milliseconds = 8000) {
+    return waitUntil([count] { return records("netsh-ended.bin") >= count; }, milliseconds);
+}
+
+struct BoxCount {
+    DWORD processId;
+    int count;
+};
+
+BOOL CALLBACK countBox(HWND window, LPARAM param) {
+    auto& boxes = *reinterpret_cast<BoxCount*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char cls[16] = {};
+    GetClassNameA(window, cls, sizeof cls);
+    if (owner == boxes.processId && IsWindowVisible(window) && std::string(cls) == "#32770") {
+        ++boxes.count;
+    }
+    return TRUE;
+}
+
+// One run of the program, with the netsh records cleared and netsh ending at once with 0.
+class Wavoro {
+public:
+    Wavoro() {
+        DeleteFileA(inRunDirectory("netsh-commands.bin").c_str());
+        DeleteFileA(inRunDirectory("netsh-ended.bin").c_str());
+        netshEnds(0);
+        std::string command = "\"" + inRunDirectory("wavoro.exe") + "\"";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  "C:\\", &startup, &process_) != FALSE;
+        if (started_) {
+            waitUntil(
+                [this] {
+                    return (window_ = findTopLevel(process_.dwProcessId, nullptr, title)) !=
+                           nullptr;
+                },
+                30000);
+        }
+    }
+    ~Wavoro() {
+        if (started_) {
+            if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+                TerminateProcess(process_.hProcess, 99);
+            }
+            CloseHandle(process_.hProcess);
+            CloseHandle(process_.hThread);
+        }
+        // A netsh left running by a test ends before the next test starts its own.
+        waitForEnded(records("netsh-commands.bin"), 20000);
+    }
+    Wavoro(const Wavoro&) = delete;
+    Wavoro& operator=(const Wavoro&) = delete;
+
+    [[nodiscard]] bool running() const { return window_ != nullptr; }
+    [[nodiscard]] HWND window() const { return window_; }
+    [[nodiscard]] HANDLE process() const { return process_.hProcess; }
+    [[nodiscard]] HWND control(int id) const { return GetDlgItem(window_, id); }
+    [[nodiscard]] std::string text(int id) const {
+        char buffer[1024] = {};
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(control(id), WM_GETTEXT, sizeof buffer,
+                            reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000, &result);
+        return buffer;
+    }
+    [[nodiscard]] bool visible(int id) const { return IsWindowVisible(control(id)) != FALSE; }
+    [[nodiscard]] bool enabled(int id) const { return IsWindowEnabled(control(id)) != FALSE; }
+    void type(int id, const std::string& text) const {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                            SMTO_ABORTIFHUNG, 5000, &result);
+    }
+    void click(int id) const { PostMessageA(control(id), BM_CLICK, 0, 0); }
+    bool waitForText(int id, const std::string& expected, int milliseconds = 5000) const {
+        return waitUntil([&] { return text(id) == expected; }, milliseconds);
+    }
+
+    // The program's visible message boxes.
+    [[nodiscard]] int boxes() const {
+        BoxCount count{process_.dwProcessId, 0};
+        EnumWindows(countBox, reinterpret_cast<LPARAM>(&count));
+        return count.count;
+    }
+    [[nodiscard]] HWND waitForBox(int milliseconds = 8000) const {
+        HWND box = nullptr;
+        waitUntil([&] { return (box = findMessageBox(process_.dwProcessId)) != nullptr; },
+                  milliseconds);
+        return box;
+    }
+    // caption|text of the box the program shows, answered with OK; "(no box)" if none comes.
+    std::string answerBox(int milliseconds = 8000) const {
+        HWND box = waitForBox(milliseconds);
+        if (box == nullptr) {
+            return "(no box)";
+        }
+        const MessageBoxContents contents = readMessageBox(box);
+        answerMessageBox(box);
+        waitUntil([&] { return !IsWindow(box); }, 5000);
+        return contents.caption + "|" + contents.text;
+    }
+
+    DWORD waitForExit(int milliseconds = 10000) const {
+        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(milliseconds));
+        DWORD code = 0;
+        GetExitCodeProcess(process_.hProcess, &code);
+        return code;
+    }
+
+private:
+    PROCESS_INFORMATION process_{};
+    bool started_ = false;
+    HWND window_ = nullptr;
+};
+
+// Create, start, stop and close, each with a netsh that fails: after each click one box names
+// the command and the exit code, as an unsigned number, with OK only, no icon and no owner, the
+// window disabled behind it; the window shows what the click made of it.
+TEST(NetshFailure, EachFailingCommandGivesItsBoxAfterTheClick) {
+    Wavoro app;
+    ASSERT_TRUE(app.running());
+    app.type(nameEdit, "HomeNet8");
+    app.type(passwordEdit, "secret-key");
+
+    netshEnds(1);
+    app.click(createButton);
+    HWND box = app.waitForBox();
+    ASSERT_TRUE(box != nullptr);
+    const MessageBoxContents contents = readMessageBox(box);
+    EXPECT_FALSE(contents.cancel);
+    EXPECT_FALSE(contents.icon);
+    EXPECT_TRUE(GetWindow(box, GW_OWNER) == nullptr);
+    EXPECT_FALSE(IsWindowEnabled(app.window())) << "task-modal";
+    EXPECT_EQ(contents.text.find("secret-key"), std::string::npos);
+    EXPECT_EQ(app.answerBox(), failureBox("创建无线热点", "1"));
+    EXPECT_EQ(app.text(createButton), closeCaption);
+    EXPECT_EQ(app.text(nameLabel), "您已创建HomeNet8无线热点");
+    EXPECT_EQ(app.text(passwordLabel), "热点密码为：secret-key");
+    EXPECT_FALSE(app.visible(nameEdit));
+    EXPECT_EQ(app.text(wifiButton), "启动WIFI");
+    EXPECT_TRUE(app.enabled(wifiButton));
+    EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(app.window()) != FALSE; }));
+
+    netshEnds(0xC0000005);
+    app.click(wifiButton);
+    EXPECT_EQ(app.answerBox(), failureBox("启动无线热点", "3221225477"));
+    EXPECT_EQ(app.text(wifiButton), "停止");
+
+    netshEnds(0xFFFFFFFF);
+    app.click(wifiButton);
+    EXPECT_EQ(app.answerBox(), failureBox("停止无线热点", "4294967295"));
+    EXPECT_EQ(app.text(wifiButton), "启动");
+
+    netshEnds(2);
+    app.click(createButton);
+    EXPECT_EQ(app.answerBox(), failureBox("关闭无线热点", "2"));
+    EXPECT_EQ(app.text(createButton), createCaption);
+    EXPECT_EQ(app.text(nameLabel), "无线热点已关闭！");
+    EXPECT_EQ(app.text(wifiButton), "停止WIFI");
+    EXPECT_FALSE(app.enabled(wifiButton));
+
+    EXPECT_EQ(app.answerBox(500), "(no box)");
+    EXPECT_EQ(records("netsh-ended.bin"), 4u);
+    PostMessageA(app.window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.waitForExit(), 0u);
+}
+
+TEST(NetshFailure, ExitCodeZeroGivesNoBox) {
+    Wavoro app;
+    ASSERT_TRUE(app.running());
+    app.type(nameEdit, "HomeNet8");
+    app.type(passwordEdit, "12345678");
+    app.click(createButton);
+    ASSERT_TRUE(app.waitForText(createButton, closeCaption));
+    app.click(wifiButton);
+    ASSERT_TRUE(app.waitForText(wifiButton, "停止"));
+    app.click(wifiButton);
+    ASSERT_TRUE(app.waitForText(wifiButton, "启动"));
+    app.click(createButton);
+    ASSERT_TRUE(app.waitForText(createButton, createCaption));
+    EXPECT_TRUE(waitForEnded(4));
+    EXPECT_EQ(app.answerBox(1000), "(no box)");
+    PostMessageA(app.window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.waitForExit(), 0u);
+}
+
+// Start and then stop, quickly, both failing; stop ends first. Its box comes first, and while it
+// is open the end of start waits: one box at a time, in the order the processes ended.
+TEST(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
+    Wavoro app;
+    ASSERT_TRUE(app.running());
+    netshEnds(5, 5000);
+    app.click(wifiButton);
+    ASSERT_TRUE(waitForStarted(1));
+    netshEnds(6, 100);
+    app.click(wifiButton);
+    ASSERT_TRUE(waitForStarted(2));
+    EXPECT_TRUE(app.waitForText(wifiButton, "启动"));
+
+    HWND first = app.waitForBox();
+    ASSERT_TRUE(first != nullptr);
+    const MessageBoxContents contents = readMessageBox(first);
+    EXPECT_EQ(contents.caption + "|" + contents.text, failureBox("停止无线热点", "6"));
+    ASSERT_TRUE(waitForEnded(2, 15000));
+    Sleep(500);
+    EXPECT_EQ(app.boxes(), 1) << "the second waits for the first";
+    EXPECT_EQ(app.answerBox(), failureBox("停止无线热点", "6"));
+    EXPECT_EQ(app.answerBox(), failureBox("启动无线热点", "5"));
+    EXPECT_EQ(app.answerBox(500), "(no box)");
+    EXPECT_EQ(app.text(wifiButton), "启动");
+    PostMessageA(app.window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.waitForExit(), 0u);
+}
+
+// A failing start that ends while the short-name box is open: its report comes after that box.
+TEST(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
+    Wavoro app;
+    ASSERT_TRUE(app.running());
+    netshEnds(7, 5000);
+    app.click(wifiButton);
+    ASSERT_TRUE(waitForStarted(1));
+    app.type(nameEdit, "short");
+    app.type(passwordEdit, "12345678");
+    app.click(createButton);
+    HWND box = app.waitForBox();
+    ASSERT_TRUE(box != nullptr);
+    ASSERT_EQ(records("netsh-ended.bin"), 0u) << "netsh must end while the box is open";
+    ASSERT_TRUE(waitForEnded(1, 15000));
+    Sleep(500);
+    EXPECT_EQ(app.boxes(), 1);
+    EXPECT_EQ(app.answerBox(), "信息：|名称不长度不能小于8位，请重新输入！");
+    EXPECT_EQ(app.answerBox(), failureBox("启动无线热点", "7"));
+    EXPECT_EQ(app.answerBox(500), "(no box)");
+    EXPECT_EQ(app.text(nameEdit), "");
+    EXPECT_EQ(app.text(createButton), createCaption);
+    EXPECT_EQ(app.text(wifiButton), "停止");
+    PostMessageA(app.window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.waitForExit(), 0u);
+}
+
+// Closing the window while a netsh still runs: the program ends at once with 0, and netsh goes
+// on to its own end.
+TEST(NetshFailure, ClosingWhileASlowNetshRunsEndsWithZero) {
+    Wavoro app;
+    ASSERT_TRUE(app.running());
+    netshEnds(1, 10000);
+    app.click(wifiButton);
+    ASSERT_TRUE(waitForStarted(1));
+    ASSERT_TRUE(app.waitForText(wifiButton, "停止"));
+    PostMessageA(app.window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.waitForExit(6000), 0u);
+    EXPECT_EQ(records("netsh-ended.bin"), 0u) << "netsh still running";
+    EXPECT_TRUE(waitForEnded(1, 20000));
+}
+
+// 60 create/close cycles with netsh failing, then 60 with it succeeding: the program's handles
+// and private memory stay flat. Measured after a first cycle of each kind, which loads what a
+// box and a process start need once.
+TEST(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
+    Wavoro app;
+    ASSERT_TRUE(app.running());
+    app.type(nameEdit, "HomeNet8");
+    app.type(passwordEdit, "12345678");
+    std::size_t commands = 0;
+    const auto cycle = [&](bool failing) {
+        for (const std::string& caption : {closeCaption, createCaption}) {
+            app.click(createButton);
+            ++commands;
+            if (failing) {
+                const std::string box = app.answerBox();
+                if (box.find("netsh") == std::string::npos) {
+                    ADD_FAILURE() << box;
+                    return false;
+                }
+            }
+            if (!app.waitForText(createButton, caption) || !waitForEnded(commands)) {
+                ADD_FAILURE() << "cycle " << commands;
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const bool failing : {true, false}) {
+        netshEnds(failing ? 1 : 0);
+        ASSERT_TRUE(cycle(failing));
+        const DWORD handlesBefore = openHandles(app.process());
+        const std::uint64_t bytesBefore = privateBytes(app.process());
+        for (int i = 0; i < 60; ++i) {
+            ASSERT_TRUE(cycle(failing));
+        }
+        const DWORD handlesAfter = openHandles(app.process());
+        const std::uint64_t bytesAfter = privateBytes(app.process());
+        std::printf("netsh %s: handles %lu -> %lu, private bytes %llu -> %llu\n",
+                    failing ? "failing" : "succeeding", handlesBefore, handlesAfter,
+                    static_cast<unsigned long long>(bytesBefore),
+                    static_cast<unsigned long long>(bytesAfter));
+        EXPECT_GT(handlesBefore, 0u);
+        EXPECT_LT(handlesAfter, handlesBefore + 10)
+            << "a handle left behind per command would be 120";
+        EXPECT_LT(bytesAfter, bytesBefore + 1024 * 1024);
+    }
+    PostMessageA(app.window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.waitForExit(), 0u);
+}
+
+} // namespace
+} // namespace wavoro
+
+int main(int argc, char** argv) {
+    return wavoro::check::runAll(argc, argv);
+}

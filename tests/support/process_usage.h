@@ -1,0 +1,47 @@
+// What a process holds, for tests that show it does not grow with use: its open handles and its
+// private memory.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace wavoro::test {
+
+// The handles open in the process (this one or another that the handle gives
+// PROCESS_DUP_HANDLE to). wine's GetProcessHandleCount gives 0, so the handle values are tried
+// one by one: each that can be duplicated is open. Handle values are multiples of 4 and the
+// lowest free one is given out first, so a few thousand values cover a small program.
+inline DWORD openHandles(HANDLE process, std::uintptr_t highestValue = 0x8000) {
+    DWORD count = 0;
+    for (std::uintptr_t value = 4; value <= highestValue; value += 4) {
+        HANDLE copy = nullptr;
+        if (DuplicateHandle(process, reinterpret_cast<HANDLE>(value), GetCurrentProcess(), &copy, 0,
+                            FALSE, DUPLICATE_SAME_ACCESS)) {
+            CloseHandle(copy);
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The process's private committed memory in bytes, added up over its address space with
+// VirtualQueryEx (wine's GetProcessMemoryInfo tells nothing of another process).
+inline std::uint64_t privateBytes(HANDLE process) {
+    std::uint64_t total = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    const char* at = nullptr;
+    while (VirtualQueryEx(process, at, &region, sizeof region) == sizeof region) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+            total += region.RegionSize;
+        }
+        const char* next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+        if (next <= at) {
+            break;
+        }
+        at = next;
+    }
+    return total;
+}
+
+} // namespace wavoro::test
