@@ -3,52 +3,23 @@
 // chooses through netsh-exit.txt. Each failing command is reported in one box after the click,
 // the window stays as the click left it, boxes come one at a time, and the program still ends at
 // once with 0 while a netsh runs.
-#include "tests/support/message_box.h"
+#include "tests/program/program_run.h"
 #include "tests/support/process_usage.h"
-#include "tests/support/win_check.h"
-#include "tests/support/win_support.h"
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
-#include <vector>
 
 namespace wavoro {
 namespace {
 
 using namespace test;
 
-constexpr char title[] = "Wavoro - Tesmin https://tesmin.example/wavoro";
-
-// Child identifiers.
-constexpr int passwordEdit = 120;
-constexpr int passwordLabel = 130;
-constexpr int nameEdit = 140;
-constexpr int nameLabel = 150;
-constexpr int wifiButton = 160;
-constexpr int createButton = 170;
-
-const std::string createCaption = "创建无线热点";
-const std::string closeCaption = "关闭无线热点";
-
 // The box of a failed netsh command, as the test reads it: caption|text.
 std::string failureBox(const std::string& action, const std::string& code) {
     return "信息：|netsh 未能" + action + "（错误代码 " + code +
            "）。\r\n请以管理员身份运行本程序，并确认无线网卡支持承载网络。";
-}
-
-std::string runDirectory() {
-    static const std::string directory = [] {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        std::string d = std::string(temp) + "wavoro-netsh-" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryA(d.c_str(), nullptr);
-        const std::string here = programDirectory();
-        CopyFileA((here + "\\wavoro.exe").c_str(), (d + "\\wavoro.exe").c_str(), FALSE);
-        CopyFileA((here + "\\window_e2e\\netsh.exe").c_str(), (d + "\\netsh.exe").c_str(), FALSE);
-        return d;
-    }();
-    return directory;
 }
 
 std::string inRunDirectory(const char* name) {
@@ -58,12 +29,11 @@ std::string inRunDirectory(const char* name) {
 // How the next netsh started ends: with `code` after `delay` milliseconds.
 void netshEnds(unsigned long code, unsigned long delay = 0) {
     const std::string line = std::to_string(code) + " " + std::to_string(delay);
-    HANDLE file = CreateFileA(inRunDirectory("netsh-exit.txt").c_str(), GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    const gdi::KernelHandle file(CreateFileA(
+        inRunDirectory("netsh-exit.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
-    WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    CloseHandle(file);
+    WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
 }
 
 // The command lines of a record file of the stand-in, each ended by a zero byte.
@@ -98,106 +68,40 @@ BOOL CALLBACK countBox(HWND window, LPARAM param) {
     return TRUE;
 }
 
-// One run of the program, with the netsh records cleared and netsh ending at once with 0.
-class Wavoro {
-public:
-    Wavoro() {
-        DeleteFileA(inRunDirectory("netsh-commands.bin").c_str());
+// Before the program starts, the record of ended commands is cleared and netsh set to end at
+// once with 0; after it has gone, a netsh left running by the test ends before the next test
+// starts its own.
+struct NetshRecords {
+    NetshRecords() {
         DeleteFileA(inRunDirectory("netsh-ended.bin").c_str());
         netshEnds(0);
-        std::string command = "\"" + inRunDirectory("wavoro.exe") + "\"";
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                  "C:\\", &startup, &process_) != FALSE;
-        if (started_) {
-            waitUntil(
-                [this] {
-                    return (window_ = findTopLevel(process_.dwProcessId, nullptr, title)) !=
-                           nullptr;
-                },
-                30000);
-        }
     }
-    ~Wavoro() {
-        if (started_) {
-            if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-                TerminateProcess(process_.hProcess, 99);
-            }
-            CloseHandle(process_.hProcess);
-            CloseHandle(process_.hThread);
-        }
-        // A netsh left running by a test ends before the next test starts its own.
-        waitForEnded(records("netsh-commands.bin"), 20000);
-    }
-    Wavoro(const Wavoro&) = delete;
-    Wavoro& operator=(const Wavoro&) = delete;
+    ~NetshRecords() { waitForEnded(records("netsh-commands.bin"), 20000); }
+    NetshRecords(const NetshRecords&) = delete;
+    NetshRecords& operator=(const NetshRecords&) = delete;
+};
 
-    [[nodiscard]] bool running() const { return window_ != nullptr; }
-    [[nodiscard]] HWND window() const { return window_; }
-    [[nodiscard]] HANDLE process() const { return process_.hProcess; }
-    [[nodiscard]] HWND control(int id) const { return GetDlgItem(window_, id); }
-    [[nodiscard]] std::string text(int id) const {
-        char buffer[1024] = {};
-        DWORD_PTR result = 0;
-        SendMessageTimeoutA(control(id), WM_GETTEXT, sizeof buffer,
-                            reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000, &result);
-        return buffer;
-    }
-    [[nodiscard]] bool visible(int id) const { return IsWindowVisible(control(id)) != FALSE; }
-    [[nodiscard]] bool enabled(int id) const { return IsWindowEnabled(control(id)) != FALSE; }
-    void type(int id, const std::string& text) const {
-        DWORD_PTR result = 0;
-        SendMessageTimeoutA(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
-                            SMTO_ABORTIFHUNG, 5000, &result);
-    }
-    void click(int id) const { PostMessageA(control(id), BM_CLICK, 0, 0); }
-    bool waitForText(int id, const std::string& expected, int milliseconds = 5000) const {
-        return waitUntil([&] { return text(id) == expected; }, milliseconds);
-    }
-
+// One run of the program with the stand-in netsh set up as above.
+class NetshRun : NetshRecords, public Program {
+public:
     // The program's visible message boxes.
     [[nodiscard]] int boxes() const {
-        BoxCount count{process_.dwProcessId, 0};
+        BoxCount count{processId(), 0};
         EnumWindows(countBox, reinterpret_cast<LPARAM>(&count));
         return count.count;
     }
     [[nodiscard]] HWND waitForBox(int milliseconds = 8000) const {
-        HWND box = nullptr;
-        waitUntil([&] { return (box = findMessageBox(process_.dwProcessId)) != nullptr; },
-                  milliseconds);
-        return box;
+        return waitForMessageBox(milliseconds);
     }
     // caption|text of the box the program shows, answered with OK; "(no box)" if none comes.
-    std::string answerBox(int milliseconds = 8000) const {
-        HWND box = waitForBox(milliseconds);
-        if (box == nullptr) {
-            return "(no box)";
-        }
-        const MessageBoxContents contents = readMessageBox(box);
-        answerMessageBox(box);
-        waitUntil([&] { return !IsWindow(box); }, 5000);
-        return contents.caption + "|" + contents.text;
-    }
-
-    DWORD waitForExit(int milliseconds = 10000) const {
-        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(milliseconds));
-        DWORD code = 0;
-        GetExitCodeProcess(process_.hProcess, &code);
-        return code;
-    }
-
-private:
-    PROCESS_INFORMATION process_{};
-    bool started_ = false;
-    HWND window_ = nullptr;
+    std::string answerBox(int milliseconds = 8000) const { return answerMessageBox(milliseconds); }
 };
 
 // Create, start, stop and close, each with a netsh that fails: after each click one box names
 // the command and the exit code, as an unsigned number, with OK only, no icon and no owner, the
 // window disabled behind it; the window shows what the click made of it.
 TEST(NetshFailure, EachFailingCommandGivesItsBoxAfterTheClick) {
-    Wavoro app;
+    NetshRun app;
     ASSERT_TRUE(app.running());
     app.type(nameEdit, "HomeNet8");
     app.type(passwordEdit, "secret-key");
@@ -246,7 +150,7 @@ TEST(NetshFailure, EachFailingCommandGivesItsBoxAfterTheClick) {
 }
 
 TEST(NetshFailure, ExitCodeZeroGivesNoBox) {
-    Wavoro app;
+    NetshRun app;
     ASSERT_TRUE(app.running());
     app.type(nameEdit, "HomeNet8");
     app.type(passwordEdit, "12345678");
@@ -267,7 +171,7 @@ TEST(NetshFailure, ExitCodeZeroGivesNoBox) {
 // Start and then stop, quickly, both failing; stop ends first. Its box comes first, and while it
 // is open the end of start waits: one box at a time, in the order the processes ended.
 TEST(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
-    Wavoro app;
+    NetshRun app;
     ASSERT_TRUE(app.running());
     netshEnds(5, 5000);
     app.click(wifiButton);
@@ -294,7 +198,7 @@ TEST(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
 
 // A failing start that ends while the short-name box is open: its report comes after that box.
 TEST(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
-    Wavoro app;
+    NetshRun app;
     ASSERT_TRUE(app.running());
     netshEnds(7, 5000);
     app.click(wifiButton);
@@ -321,7 +225,7 @@ TEST(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
 // Closing the window while a netsh still runs: the program ends at once with 0, and netsh goes
 // on to its own end.
 TEST(NetshFailure, ClosingWhileASlowNetshRunsEndsWithZero) {
-    Wavoro app;
+    NetshRun app;
     ASSERT_TRUE(app.running());
     netshEnds(1, 10000);
     app.click(wifiButton);
@@ -337,7 +241,7 @@ TEST(NetshFailure, ClosingWhileASlowNetshRunsEndsWithZero) {
 // and private memory stay flat. Measured after a first cycle of each kind, which loads what a
 // box and a process start need once.
 TEST(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
-    Wavoro app;
+    NetshRun app;
     ASSERT_TRUE(app.running());
     app.type(nameEdit, "HomeNet8");
     app.type(passwordEdit, "12345678");

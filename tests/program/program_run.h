@@ -119,10 +119,16 @@ public:
         return waitUntil([&] { return text(id) == expected; }, milliseconds);
     }
 
-    // The message box the program shows, if any: its text, after which it is answered with OK.
-    std::string answerMessageBox(int milliseconds = 5000) const {
+    // The message box the program shows, once it is there; nullptr when none comes.
+    [[nodiscard]] HWND waitForMessageBox(int milliseconds = 5000) const {
         HWND box = nullptr;
         waitUntil([&] { return (box = findMessageBox(processId_)) != nullptr; }, milliseconds);
+        return box;
+    }
+
+    // The message box the program shows, if any: its text, after which it is answered with OK.
+    std::string answerMessageBox(int milliseconds = 5000) const {
+        HWND box = waitForMessageBox(milliseconds);
         if (box == nullptr) {
             return "(no box)";
         }
@@ -150,6 +156,8 @@ public:
     }
 
     [[nodiscard]] bool running() const { return window_ != nullptr; }
+    [[nodiscard]] HANDLE process() const { return process_.get(); }
+    [[nodiscard]] DWORD processId() const { return processId_; }
 
     static std::string commandLog() { return runDirectory() + "\\netsh-commands.bin"; }
 

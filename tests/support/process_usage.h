@@ -2,6 +2,8 @@
 // private memory.
 #pragma once
 
+#include "platform/gdi.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -18,7 +20,7 @@ inline DWORD openHandles(HANDLE process, std::uintptr_t highestValue = 0x8000) {
         HANDLE copy = nullptr;
         if (DuplicateHandle(process, reinterpret_cast<HANDLE>(value), GetCurrentProcess(), &copy, 0,
                             FALSE, DUPLICATE_SAME_ACCESS)) {
-            CloseHandle(copy);
+            const gdi::KernelHandle owned(copy);
             ++count;
         }
     }
