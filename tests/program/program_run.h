@@ -147,6 +147,11 @@ public:
         return info.hwndFocus;
     }
 
+    // Waits until the control has the focus: a key is handled in the program's own time.
+    bool waitForFocus(HWND expected, int milliseconds = 5000) const {
+        return waitUntil([&] { return focus() == expected; }, milliseconds);
+    }
+
     // Exit code once the process has ended, or 259 (still active).
     DWORD waitForExit(int milliseconds = 10000) const {
         WaitForSingleObject(process_.get(), static_cast<DWORD>(milliseconds));

@@ -303,15 +303,16 @@ TEST_F(Wavoro, KeyboardRingAndEscFromAField) {
     EXPECT_EQ(app.focus(), create);
     for (HWND next : {wifi, name, password, create}) {
         key(app, VK_TAB);
-        EXPECT_EQ(app.focus(), next);
+        EXPECT_TRUE(app.waitForFocus(next)) << app.focus() << " has the focus, not " << next;
     }
     for (HWND previous : {password, name, wifi}) {
         key(app, VK_TAB, true);
-        EXPECT_EQ(app.focus(), previous);
+        EXPECT_TRUE(app.waitForFocus(previous))
+            << app.focus() << " has the focus, not " << previous;
     }
     // Enter on a field: nothing happens.
     key(app, VK_TAB); // to nameEdit
-    EXPECT_EQ(app.focus(), name);
+    EXPECT_TRUE(app.waitForFocus(name));
     key(app, VK_RETURN);
     EXPECT_EQ(app.focus(), name);
     EXPECT_EQ(app.text(createButton), createCaption);
