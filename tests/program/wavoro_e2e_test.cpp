@@ -106,16 +106,21 @@ TEST_F(Wavoro, CreateStartStopAndClose) {
     EXPECT_GT(shot.count(nameLabelArea, isDarkRed), 20) << "status lines in dark red";
     EXPECT_EQ(shot.count(nameLabelArea, isDark), 0);
 
-    app.click(wifiButton);
-    EXPECT_TRUE(app.waitForText(wifiButton, "停止"));
-    app.click(wifiButton);
-    EXPECT_TRUE(app.waitForText(wifiButton, "启动"));
-    app.click(wifiButton);
-    EXPECT_TRUE(app.waitForText(wifiButton, "停止"));
-    ASSERT_TRUE(Program::waitForCommands(4));
-    EXPECT_EQ(Program::commands()[1], "netsh wlan start hostednetwork");
-    EXPECT_EQ(Program::commands()[2], "netsh wlan stop hostednetwork");
-    EXPECT_EQ(Program::commands()[3], "netsh wlan start hostednetwork");
+    // Each netsh is awaited before the next click: started at once one after the other, two of
+    // them would record their command lines in the order they happen to run.
+    const struct {
+        const char* caption;
+        const char* command;
+    } wifiClicks[] = {{"停止", "netsh wlan start hostednetwork"},
+                      {"启动", "netsh wlan stop hostednetwork"},
+                      {"停止", "netsh wlan start hostednetwork"}};
+    std::size_t fired = 1;
+    for (const auto& click : wifiClicks) {
+        app.click(wifiButton);
+        EXPECT_TRUE(app.waitForText(wifiButton, click.caption));
+        ASSERT_TRUE(Program::waitForCommands(++fired));
+        EXPECT_EQ(Program::commands()[fired - 1], click.command);
+    }
 
     app.click(createButton);
     ASSERT_TRUE(Program::waitForCommands(5));
