@@ -68,14 +68,18 @@ std::vector<HWND> visibleMainWindows() {
     return found;
 }
 
-// The file a module of that name was loaded from in the process, or "" when it has none.
+// The file a module of that name was loaded from in the process, or "" when it has none. The
+// module list is read from the process's own memory, where the loader changes it while a
+// library is loaded or released: it is read once the process has settled, waiting for input
+// with none pending, so that no library is coming or going meanwhile.
 std::string processModulePath(DWORD processId, const char* name) {
     const wavoro::gdi::KernelHandle owner(
-        OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+        OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
     const HANDLE process = owner.get();
     if (process == nullptr) {
         return "";
     }
+    WaitForInputIdle(process, 15000);
     std::vector<HMODULE> modules(1024);
     DWORD needed = 0;
     std::string found;
@@ -158,7 +162,9 @@ int writable(const char* file) {
 }
 
 int windows(std::size_t count, int tenths) {
-    for (int i = 0; i < tenths; ++i) {
+    // A deadline rather than a count of turns: on a slow machine each turn takes longer.
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(tenths) * 100;
+    while (GetTickCount64() < deadline) {
         const std::vector<HWND> found = visibleMainWindows();
         if (found.size() >= count) {
             DWORD processId = 0;

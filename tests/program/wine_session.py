@@ -69,7 +69,7 @@ class WineSession:
         self.processes.append(p)
         return p
 
-    def probe(self, *args, timeout=60):
+    def probe(self, *args, timeout=90):
         """The probe's output as a dict of first word -> rest of the line, and its exit code."""
         r = subprocess.run([self.loader, self.probe_exe, *args], env=self.env,
                            capture_output=True, text=True, timeout=timeout)
