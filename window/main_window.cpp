@@ -2,8 +2,7 @@
 #include "window/main_window_element.h"
 
 #include "platform/startup_trace.h"
-
-#include <commctrl.h>
+#include "platform/window_subclass.h"
 
 #include <cstdio>
 
@@ -73,7 +72,7 @@ LRESULT CALLBACK MainWindow::controlSubclass(HWND hwnd, UINT message, WPARAM wPa
     } catch (...) {
         runtime::reportWindowProcedureFailure(); // nothing may unwind through the system's code
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return subclass::passOn(hwnd, message, wParam, lParam);
 }
 
 // What the subclass does before the control's own procedure; true when the message is done
@@ -112,7 +111,7 @@ bool MainWindow::subclassMessage(Element& control, HWND hwnd, UINT message, WPAR
         break;
     }
     case WM_NCDESTROY:
-        RemoveWindowSubclass(hwnd, controlSubclass, id);
+        subclass::detach(hwnd, controlSubclass, id);
         element->onDestroyed(hwnd);
         break;
     default:
@@ -409,8 +408,8 @@ bool MainWindow::buildControl(std::size_t index) {
     }
     control.hwnd = hwnd;
     if (!control.selfDrawn()) {
-        SetWindowSubclass(hwnd, controlSubclass, controlSubclassId,
-                          reinterpret_cast<DWORD_PTR>(&control));
+        subclass::attach(hwnd, controlSubclass, controlSubclassId,
+                         reinterpret_cast<DWORD_PTR>(&control));
         SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.textFont()), FALSE);
     }
     if (control.kind() == ElementKind::editBox) {

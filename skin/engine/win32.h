@@ -8,5 +8,3 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
-
-#include <commctrl.h>
