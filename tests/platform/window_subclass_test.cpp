@@ -15,9 +15,9 @@
 namespace wavoro {
 namespace {
 
-constexpr UINT kTraced = WM_APP;          // each procedure it passes writes its label
+constexpr UINT kTraced = WM_APP;            // each procedure it passes writes its label
 constexpr UINT kDestroyInside = WM_APP + 1; // the window is destroyed while this one runs
-constexpr UINT kSendInside = WM_APP + 2;  // another kTraced is sent while this one runs
+constexpr UINT kSendInside = WM_APP + 2;    // another kTraced is sent while this one runs
 
 std::vector<std::string> trace;
 
