@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
-"""Benchmark (not a test): the time from process start until the window is visible, for Wavoro
-and for a minimal Win32 program that opens one window, both under the same wine session,
-started alternately by the probe; the memory of both once their windows have shown; and the
-sizes of the 32-bit program and skin engine. tests/program/benchmark.sh runs it in both places
+"""Benchmark (not a test): the time from process start until the window is visible, for Wavoro,
+for a minimal Win32 program that opens one window, and for the least program that takes the
+system steps Wavoro must take (same_steps_window.cpp), all under the same wine session, started
+alternately by the probe; the memory of each once its window has shown; and the sizes of the
+32-bit program and skin engine. The ratio to the first yardstick is the goal's; the ratio to the
+second is the part of Wavoro's time that its own code adds to the steps it must take. tests/program/benchmark.sh runs it in both places
 in one go.
 
 Run through end_to_end.sh, which sets up wine's environment:
     end_to_end.sh --bench --program build/win64/wavoro.exe --minimal build/win64/minimal_window.exe
-                  --probe build/win64/startup_probe.exe [--runs 20]
+                  --steps build/win64/same_steps_window.exe --probe build/win64/startup_probe.exe
+                  [--runs 20]
                   [--product build/win32/wavoro.exe --engine build/win32/jedata.dll]
 The 32-bit build, the product itself, is measured the same way inside the emulated PC:
     tools/emu/run tests/program/end_to_end.sh --bench --program build/win32/wavoro.exe
-                  --minimal build/win32/minimal_window.exe --probe build/win32/startup_probe.exe
+                  --minimal build/win32/minimal_window.exe --steps build/win32/same_steps_window.exe
+                  --probe build/win32/startup_probe.exe
 """
 
 import argparse
@@ -37,6 +41,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--minimal", required=True)
+    parser.add_argument("--steps", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--product")
@@ -47,13 +52,14 @@ def main():
     try:
         wine.install_program(args.program)
         wine.install_program(args.minimal)
-        wavoro = "C:\\app\\" + os.path.basename(args.program)
-        minimal = "C:\\app\\" + os.path.basename(args.minimal)
-        launch(wine, wavoro)  # first starts load wine's own libraries: not counted
-        launch(wine, minimal)
-        times = {wavoro: [], minimal: []}
+        wine.install_program(args.steps)
+        wavoro, minimal, steps = ("C:\\app\\" + os.path.basename(p)
+                                  for p in (args.program, args.minimal, args.steps))
+        for program in (wavoro, minimal, steps):
+            launch(wine, program)  # first starts load wine's own libraries: not counted
+        times = {wavoro: [], minimal: [], steps: []}
         for _ in range(args.runs):
-            for program in (wavoro, minimal):
+            for program in (wavoro, minimal, steps):
                 times[program].append(float(launch(wine, program)["visible_ms"]))
         # Memory once the window has shown and painted.
         memory = {program: launch(wine, program, MEMORY_AFTER_MS) for program in times}
@@ -72,10 +78,15 @@ def main():
     print(f"start until visible, {args.runs} runs each, alternating, under {under}:")
     print(line("wavoro", times[wavoro]))
     print(line("minimal window", times[minimal]))
+    print(line("same steps", times[steps]))
     ratio = statistics.median(times[wavoro]) / statistics.median(times[minimal])
     print(f"ratio of medians {ratio:.3f} (goal at most {GOAL_RATIO})")
+    steps_ratio = statistics.median(times[steps]) / statistics.median(times[minimal])
+    own_ratio = statistics.median(times[wavoro]) / statistics.median(times[steps])
+    print(f"same steps / minimal window {steps_ratio:.3f} (the system's price of the steps); "
+          f"wavoro / same steps {own_ratio:.3f} (what Wavoro's own code adds)")
     print(f"memory {MEMORY_AFTER_MS} ms after the window shows:")
-    for name, program in (("wavoro", wavoro), ("minimal window", minimal)):
+    for name, program in (("wavoro", wavoro), ("minimal window", minimal), ("same steps", steps)):
         print(f"{name:16} working set {kib(memory[program], 'working_set')}   "
               f"private bytes {kib(memory[program], 'private_bytes')}")
     for label, path in (("program (32-bit)", args.product), ("skin engine (32-bit)", args.engine)):

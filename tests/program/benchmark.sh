@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The start-up benchmark in one command (a benchmark, not a test): builds what it measures, then
-# times the start until the window is visible against the least one-window program, started
-# alternately, for the 32-bit product inside the emulated PC and for the 64-bit twin under
-# wine64 here; prints both ratios, the memory of both programs once their windows show, and
+# times the start until the window is visible against the least one-window program and the
+# least program taking the same system steps, started alternately, for the 32-bit product inside the emulated PC and for the 64-bit twin under
+# wine64 here; prints both ratios, the memory of the programs once their windows show, and
 # the sizes of the product, its skin engine and its skin file.
 #   tests/program/benchmark.sh [RUNS]     RUNS per program and place, at least 10 (default 10)
 # With --trace, also prints in both places the start-up trace of the traced builds (5 runs):
@@ -14,7 +14,7 @@ if [ "${1:-}" = --in ]; then
     # One place, here or inside the emulated PC: --in CONFIG RUNS TRACE
     b=build/$2
     tests/program/end_to_end.sh --bench --program "$b/wavoro.exe" \
-        --minimal "$b/minimal_window.exe" --probe "$b/startup_probe.exe" --runs "$3" || exit 1
+        --minimal "$b/minimal_window.exe" --steps "$b/same_steps_window.exe" --probe "$b/startup_probe.exe" --runs "$3" || exit 1
     if [ "$4" = 1 ]; then
         echo
         tests/program/end_to_end.sh --trace --traced "$b/traced" \
@@ -34,8 +34,8 @@ if [ "$runs" -lt 10 ]; then
     exit 2
 fi
 
-targets=(wavoro jedata startup_probe minimal_window)
-[ $trace = 1 ] && targets+=(wavoro_traced jedata_traced minimal_window_traced)
+targets=(wavoro jedata startup_probe minimal_window same_steps_window)
+[ $trace = 1 ] && targets+=(wavoro_traced jedata_traced minimal_window_traced same_steps_window_traced)
 for config in win32 win64; do
     tools/build.sh --target wavoro "$config" >/dev/null || exit 1
     cmake --build "build/$config" -j 2 --target "${targets[@]}" >/dev/null || exit 1
@@ -56,6 +56,7 @@ echo "== summary"
 for config in win32 win64; do
     place=$([ $config = win32 ] && echo "emulated PC, 32-bit product" || echo "wine64, 64-bit twin")
     echo "ratio ($place): $(grep -o 'ratio of medians [0-9.]*' "$out/$config" | cut -d' ' -f4)"
+    echo "  $(grep -o 'same steps / minimal window.*' "$out/$config")"
 done
 for file in build/win32/wavoro.exe build/win32/jedata.dll build/skin/win8.she; do
     printf '%-24s %7d bytes\n' "$file" "$(stat -c %s "$file")"

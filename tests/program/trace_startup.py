@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Benchmark aid (not a test): the start-up trace of the traced builds (targets wavoro_traced,
-jedata_traced and minimal_window_traced, made into traced/ of a Windows build directory),
+jedata_traced and the yardsticks minimal_window_traced and same_steps_window_traced, made into
+traced/ of a Windows build directory),
 each started alternately several times under the same wine session; prints, per program, the
 median time of each step from the creation of the process, and the time since the step before.
 
@@ -69,6 +70,8 @@ def main():
     programs = {
         "wavoro (traced)": ("app", ["wavoro.exe", "jedata.dll"]),
         "least one-window program (traced)": ("yard", ["minimal_window.exe"]),
+        "least program taking the same system steps (traced)": ("yard",
+                                                                ["same_steps_window.exe"]),
     }
     traces = {name: [] for name in programs}
     visible = {name: [] for name in programs}
