@@ -1,7 +1,10 @@
-// The chain of subclass procedures: one relay per window and module, its list under a window
-// property. Links and chains come from the process heap (this file is compiled into the program
-// and into the skin engine, which has no C++ allocation of its own).
+// The chain of subclass procedures: one relay per window and module, entered through the
+// chain's entry (window_subclass_entry.h), its list under a window property. Links and chains
+// come from the process heap (this file is compiled into the program and into the skin engine,
+// which has no C++ allocation of its own).
 #include "platform/window_subclass.h"
+
+#include "platform/window_subclass_entry.h"
 
 #include <cstdint>
 #include <new>
@@ -20,7 +23,8 @@ struct Link {
 };
 
 struct Chain {
-    WNDPROC previous = nullptr; // what the procedure slot held before the relay
+    WNDPROC entry = nullptr;    // what the chain put in the procedure slot
+    WNDPROC previous = nullptr; // what the procedure slot held before
     bool unicode = false;       // the window's character set when the relay was put in
     bool destroyed = false;     // WM_NCDESTROY has arrived
     Link* first = nullptr;      // the newest first
@@ -103,25 +107,19 @@ void sweep(Chain& chain, bool everything) {
     }
 }
 
-// Keeps this module loaded for good: a relay of its stays in a window.
-void pinModule() {
-    HMODULE module = nullptr;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
-                       reinterpret_cast<LPCSTR>(&relay), &module);
-}
-
 // With no call running through the chain: the detached links freed, and the chain given up
-// when the window is destroyed, or when it is empty and the relay can leave the slot.
+// when it is empty or the window destroyed. The slot gets back what it held before; when
+// something covers the entry, the entry hands on to that for good instead.
 void settle(HWND hwnd, Chain* chain) {
     sweep(*chain, chain->destroyed);
     if (!chain->destroyed && chain->first != nullptr) {
         return;
     }
-    if (procedureSlot(hwnd, chain->unicode) == relay) {
+    if (procedureSlot(hwnd, chain->unicode) == chain->entry) {
         setProcedureSlot(hwnd, chain->unicode, chain->previous);
-    } else if (!chain->destroyed) {
-        pinModule(); // something sits in front of the relay: it stays, handing messages on
-        return;
+        freeEntry(chain->entry);
+    } else {
+        handOnForGood(chain->entry, chain->previous, chain->unicode);
     }
     RemovePropA(hwnd, PropertyName().get());
     release(chain);
@@ -195,15 +193,18 @@ bool attach(HWND hwnd, Procedure procedure, UINT_PTR id, DWORD_PTR value) {
             return false;
         }
         chain->unicode = IsWindowUnicode(hwnd) != FALSE;
-        if (!SetPropA(hwnd, PropertyName().get(), chain)) {
+        chain->entry = newEntry(relay);
+        if (chain->entry == nullptr || !SetPropA(hwnd, PropertyName().get(), chain)) {
+            freeEntry(chain->entry);
             release(chain);
             release(link);
             return false;
         }
         SetLastError(ERROR_SUCCESS);
-        chain->previous = setProcedureSlot(hwnd, chain->unicode, relay);
+        chain->previous = setProcedureSlot(hwnd, chain->unicode, chain->entry);
         if (chain->previous == nullptr && GetLastError() != ERROR_SUCCESS) {
             RemovePropA(hwnd, PropertyName().get());
+            freeEntry(chain->entry);
             release(chain);
             release(link);
             return false;

@@ -3,19 +3,21 @@
 // system controls this way and the skin engine dresses windows this way.
 //
 // Each module that compiles this file keeps its own chain per window: a list under a window
-// property named after the module, behind one relay procedure of the module's in the window's
-// procedure slot. The relay keeps the window's character set (it is set, and hands on, with the
-// A or W calls as the window was) and counts the calls under way, so that:
+// property named after the module, and one relay procedure of the module's, entered through a
+// few bytes of code of the chain's own in the window's procedure slot (its entry,
+// window_subclass_entry.h). The relay keeps the window's character set (the slot is set, and
+// the relay hands on, with the A or W calls as the window was) and counts the calls under way,
+// so that:
 //   - a procedure may detach itself, or another, while messages are on their way through it
 //     (a detached procedure is skipped at once and freed when the last call has returned);
 //   - a window destroyed inside one of its own messages gives its chain up when that message
 //     has returned;
-//   - when the last procedure goes and the relay is still on top of the window's procedure
-//     slot, the slot gets back what it held before. When something else was put in front of
-//     the relay after it (another module's relay, or a plain SetWindowLongPtr), the relay cannot
-//     be taken out from under it: it stays and hands every message on until WM_NCDESTROY, and
-//     the module pins itself in memory, so that releasing the library leaves no procedure of
-//     its in any window.
+//   - when the last procedure goes, the chain goes: the slot gets back what it held before,
+//     or, when something was put in front of the chain after it (another module's chain, or a
+//     plain SetWindowLongPtr) and so cannot be taken out from under it, the entry hands every
+//     message straight on to what came before the chain, for the rest of the process. So
+//     procedures may be detached in any order, and a library released while its procedures
+//     are covered leaves nothing behind that calls into it.
 // Chains are for windows of the calling thread, and nothing here may be reached by an exception
 // (procedures catch their own).
 #pragma once

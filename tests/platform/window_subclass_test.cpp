@@ -1,6 +1,6 @@
 // The subclass chain: the order of its procedures, detaching in any order and on the way
 // through, a window destroyed inside its own message, the window's character set, and two
-// modules' chains in one window, one of them a library released while its relay is covered.
+// modules' chains in one window, one of them a library released while its chain is covered.
 #include "platform/window_subclass.h"
 
 #include "tests/support/win_check.h"
@@ -242,16 +242,10 @@ struct Module {
     int (*calls)() = nullptr;
 };
 
-WNDPROC coveredProcedure = nullptr;
-
-// A subclass of the plain kind, put in front with SetWindowLongPtr.
-LRESULT CALLBACK plainSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcA(coveredProcedure, hwnd, message, wParam, lParam);
-}
-
 TEST(SubclassChain, TwoModulesChainsTakenOffInEitherOrder) {
     const HWND w = makeWindow(false);
     const WNDPROC original = procedureSlot(w);
+    const int properties = propertyCount(w);
     Module module;
     ASSERT_TRUE(module.loaded());
     subclass::attach(w, labelled, 1, label("program"));
@@ -259,34 +253,60 @@ TEST(SubclassChain, TwoModulesChainsTakenOffInEitherOrder) {
     EXPECT_EQ(traced(w), (Trace{"program", "window"}));
     EXPECT_EQ(module.calls(), 1);
 
-    EXPECT_TRUE(subclass::detach(w, labelled, 1)) << "the chain below goes first";
+    // The program's chain, under the library's, goes first: its entry stays where the
+    // library's chain hands on to, and hands straight on.
+    EXPECT_TRUE(subclass::detach(w, labelled, 1));
     EXPECT_EQ(traced(w), (Trace{"window"}));
     EXPECT_EQ(module.calls(), 2);
     EXPECT_EQ(module.detach(w), 1);
     FreeLibrary(module.handle);
-    EXPECT_TRUE(Module::gone()) << "its relay was on top, so it left the window";
+    EXPECT_TRUE(Module::gone());
     EXPECT_EQ(traced(w), (Trace{"window"}));
-    EXPECT_TRUE(procedureSlot(w) == original) << "the program's empty relay left after a message";
+    EXPECT_TRUE(procedureSlot(w) != original) << "the program's entry is still in the slot";
+    EXPECT_EQ(propertyCount(w), properties) << "both chains are gone";
+    trace.clear();
     DestroyWindow(w);
+    EXPECT_EQ(trace, (Trace{"window destroyed"}));
 }
 
-TEST(SubclassChain, ALibraryWhoseRelayIsCoveredStaysLoadedAndHandsOn) {
-    const HWND w = makeWindow(false);
-    const WNDPROC original = procedureSlot(w);
-    Module module;
-    ASSERT_TRUE(module.loaded());
-    ASSERT_EQ(module.attach(w), 1);
-    coveredProcedure = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(plainSubclass)));
-    EXPECT_EQ(module.detach(w), 1);
-    FreeLibrary(module.handle);
-    EXPECT_FALSE(Module::gone()) << "its relay is still in the window, so it must stay";
-    EXPECT_EQ(traced(w), (Trace{"window"}));
+WNDPROC coveredProcedure = nullptr;
 
-    SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(coveredProcedure));
-    EXPECT_EQ(traced(w), (Trace{"window"}));
-    EXPECT_TRUE(procedureSlot(w) == original) << "uncovered, the empty relay left";
-    DestroyWindow(w);
+// A subclass of the plain kind, put in front with SetWindowLongPtr.
+LRESULT CALLBACK plainSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcA(coveredProcedure, hwnd, message, wParam, lParam);
+}
+
+TEST(SubclassChain, ALibraryReleasedWhileCoveredLeavesNothingThatCallsIntoIt) {
+    struct Case {
+        bool unicode;
+        bool detachFirst; // else the library takes its procedure off as it is released
+    };
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}}) {
+        const HWND w = makeWindow(c.unicode);
+        Module module;
+        ASSERT_TRUE(module.loaded());
+        ASSERT_EQ(module.attach(w), 1);
+        coveredProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(plainSubclass)));
+        if (c.detachFirst) {
+            EXPECT_EQ(module.detach(w), 1);
+        }
+        FreeLibrary(module.handle);
+        EXPECT_TRUE(Module::gone()) << "nothing keeps the library";
+        EXPECT_EQ(traced(w), (Trace{"window"})) << "the cover hands on through the entry";
+
+        // Uncovered, the entry is on top and still hands on, text and all.
+        SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(coveredProcedure));
+        EXPECT_EQ(traced(w), (Trace{"window"}));
+        SetWindowTextA(w, "AB");
+        char text[8] = {};
+        GetWindowTextA(w, text, sizeof text);
+        EXPECT_STREQ(text, "AB");
+        EXPECT_EQ(IsWindowUnicode(w) != FALSE, c.unicode);
+        trace.clear();
+        DestroyWindow(w);
+        EXPECT_EQ(trace, (Trace{"window destroyed"}));
+    }
 }
 
 } // namespace
