@@ -60,5 +60,39 @@ TEST(Release, FreeLibraryUndressesWindowsThatStillLive) {
     EXPECT_TRUE(events.destroyed);
 }
 
+WNDPROC coveredProcedure = nullptr;
+
+LRESULT CALLBACK plainSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcA(coveredProcedure, hwnd, message, wParam, lParam);
+}
+
+// Something subclassed a dressed window after the engine, and the library is released: the
+// window is undressed all the same and goes on working, though no code of the library is left.
+TEST(Release, FreeLibraryWithAnotherSubclassInFrontOfTheDressing) {
+    TestWindow w = createTestWindow();
+    Library library;
+    const std::string path = WAVORO_WIN8_SHE;
+    ASSERT_EQ(library.attach(path.c_str(), ""), 0);
+    showTestWindow(w);
+    pump(300);
+    ASSERT_TRUE(isDressed(w.window));
+    coveredProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(w.createButton, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(plainSubclass)));
+    library.release();
+    ASSERT_EQ(GetModuleHandleA(skin_export::libraryName), nullptr);
+
+    EXPECT_FALSE(isDressed(w.window));
+    EXPECT_FALSE(isDressed(w.createButton));
+    const POINT c = centreOf(w.createButton);
+    mouseMove(c.x, c.y);
+    mouseDown();
+    mouseUp();
+    EXPECT_EQ(events.createClicks, 1);
+    RedrawWindow(w.window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    pump(300);
+    DestroyWindow(w.window);
+    EXPECT_TRUE(events.destroyed);
+}
+
 } // namespace
 } // namespace wavoro::skin::testing
