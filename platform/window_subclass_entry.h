@@ -7,12 +7,6 @@
 // may be gone. The code lives in an executable heap of the module's that is never destroyed.
 #pragma once
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 namespace wavoro::subclass {

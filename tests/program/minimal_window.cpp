@@ -1,28 +1,12 @@
 // The yardstick of the start-up benchmark: a Win32 program that opens one window of the main
 // window's size, centred, and ends when it is closed.
-#include "platform/startup_trace.h"
+#include "tests/program/yardstick.h"
 
 #include <windows.h>
 
-namespace {
-
-LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_PAINT) {
-        wavoro::trace::mark("first paint of the window");
-    }
-    return result;
-}
-
-} // namespace
-
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int show) {
     WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = windowProc;
+    windowClass.lpfnWndProc = wavoro::yardstick::windowProc;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -37,10 +21,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
     wavoro::trace::mark("window created");
     ShowWindow(window, show);
     wavoro::trace::mark("window shown");
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return static_cast<int>(message.wParam);
+    return wavoro::yardstick::runMessageLoop();
 }

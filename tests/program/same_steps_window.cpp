@@ -8,7 +8,7 @@
 // no picture, dresses nothing and draws nothing of its own, so the difference between Wavoro and
 // this program is the price of Wavoro's own code, and the difference between this program and
 // the least one-window program is the price of the required steps inside the system.
-#include "platform/startup_trace.h"
+#include "tests/program/yardstick.h"
 
 #include <windows.h>
 
@@ -17,18 +17,6 @@
 #include <string>
 
 namespace {
-
-LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_PAINT) {
-        wavoro::trace::mark("first paint of the window");
-    }
-    return result;
-}
 
 struct Child {
     const char* systemClass; // null: a plain child window of this program's own class
@@ -77,7 +65,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
 
     WNDCLASSA windowClass{};
     windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = windowProc;
+    windowClass.lpfnWndProc = wavoro::yardstick::windowProc;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -123,11 +111,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
 
     ShowWindow(window, show);
     wavoro::trace::mark("window shown");
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    const int code = wavoro::yardstick::runMessageLoop();
     OleUninitialize();
-    return static_cast<int>(message.wParam);
+    return code;
 }

@@ -30,6 +30,22 @@ TEST(Release, EngineEndsWithTheLastWindowAndFreesCleanly) {
     EXPECT_EQ(GetModuleHandleA(skin_export::libraryName), nullptr);
 }
 
+// A window dressed when the library was released: it goes on, as the system draws it, and
+// still works: a click reaches its button, it repaints and it closes.
+void expectWorksUndressed(TestWindow& w, const char* shot) {
+    EXPECT_FALSE(isDressed(w.window));
+    const POINT c = centreOf(w.createButton);
+    mouseMove(c.x, c.y);
+    mouseDown();
+    mouseUp();
+    EXPECT_EQ(events.createClicks, 1);
+    RedrawWindow(w.window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    pump(300);
+    savePng(captureWindow(w.window), shotPath(shot));
+    DestroyWindow(w.window);
+    EXPECT_TRUE(events.destroyed);
+}
+
 TEST(Release, FreeLibraryUndressesWindowsThatStillLive) {
     TestWindow w = createTestWindow();
     RECT plainClient{};
@@ -43,21 +59,10 @@ TEST(Release, FreeLibraryUndressesWindowsThatStillLive) {
     library.release();
     ASSERT_EQ(GetModuleHandleA(skin_export::libraryName), nullptr);
 
-    // The window goes on, as the system draws it, and still works.
-    EXPECT_FALSE(isDressed(w.window));
     RECT client{};
     GetClientRect(w.window, &client);
     EXPECT_TRUE(EqualRect(&client, &plainClient));
-    const POINT c = centreOf(w.createButton);
-    mouseMove(c.x, c.y);
-    mouseDown();
-    mouseUp();
-    EXPECT_EQ(events.createClicks, 1);
-    RedrawWindow(w.window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
-    pump(300);
-    savePng(captureWindow(w.window), shotPath("released"));
-    DestroyWindow(w.window);
-    EXPECT_TRUE(events.destroyed);
+    expectWorksUndressed(w, "released");
 }
 
 WNDPROC coveredProcedure = nullptr;
@@ -80,18 +85,8 @@ TEST(Release, FreeLibraryWithAnotherSubclassInFrontOfTheDressing) {
         SetWindowLongPtrA(w.createButton, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(plainSubclass)));
     library.release();
     ASSERT_EQ(GetModuleHandleA(skin_export::libraryName), nullptr);
-
-    EXPECT_FALSE(isDressed(w.window));
     EXPECT_FALSE(isDressed(w.createButton));
-    const POINT c = centreOf(w.createButton);
-    mouseMove(c.x, c.y);
-    mouseDown();
-    mouseUp();
-    EXPECT_EQ(events.createClicks, 1);
-    RedrawWindow(w.window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
-    pump(300);
-    DestroyWindow(w.window);
-    EXPECT_TRUE(events.destroyed);
+    expectWorksUndressed(w, "released-covered");
 }
 
 } // namespace
