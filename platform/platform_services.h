@@ -19,7 +19,8 @@ class PlatformServices {
 public:
     virtual ~PlatformServices() = default;
 
-    // Starts the command line as a new process with a normal window; with wait false it
+    // Starts the command line as a new process with a normal window, the program of its first
+    // word taken from the system directory and nowhere else; with wait false it
     // returns after the new process is idle (at most 1000 ms) and never waits for its end,
     // which the window hears of later with the tag.
     virtual bool runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) = 0;

@@ -39,6 +39,12 @@ std::string ownPath() {
     }
 }
 
+std::string systemDirectory() {
+    char path[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(path, MAX_PATH);
+    return length == 0 || length >= MAX_PATH ? std::string() : std::string(path, length);
+}
+
 // ShellExecuteA, from a shell32.dll loaded at the first banner press rather than with the
 // program: loading the shell and the libraries it pulls in costs every start a few
 // milliseconds, and only a banner press needs them. The library stays loaded (the browser it starts
@@ -91,13 +97,21 @@ void WindowsPlatform::endOfProgramCleanUp() {
 
 bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) {
     std::string command = terminated(commandLine); // CreateProcessA may write into it
+    // The program is named, from the system directory: left to search for it, the system would
+    // take a file of the same name from the program's own directory or the current one first,
+    // and run it with the user's rights, an administrator's included. The command line the
+    // program receives stays as it is.
+    const std::string program = systemProgramPath(systemDirectory(), command);
+    if (program.empty()) {
+        return false;
+    }
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info)) {
+    if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &info)) {
         return false;
     }
     const gdi::KernelHandle thread(info.hThread);

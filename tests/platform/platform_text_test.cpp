@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace wavoro {
 namespace {
@@ -90,6 +91,29 @@ TEST(ProgramPath, DirectoryPartWithoutTrailingSeparator) {
     };
     for (const auto& [path, directory] : cases) {
         EXPECT_EQ(directoryOf(path), directory) << path;
+    }
+}
+
+// A command's program comes from the system directory, whatever the command line says of where
+// it is; a command that would have the system search for it elsewhere gets no program at all.
+TEST(ProgramPath, CommandProgramFromTheSystemDirectory) {
+    const char* const system = "C:\\Windows\\system32";
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {system, "netsh wlan start hostednetwork", "C:\\Windows\\system32\\netsh.exe"},
+        {system, "netsh", "C:\\Windows\\system32\\netsh.exe"},
+        {system, "netsh\twlan", "C:\\Windows\\system32\\netsh.exe"},
+        {system, "NETSH.EXE wlan", "C:\\Windows\\system32\\NETSH.EXE"},
+        {"C:\\", "netsh wlan", "C:\\netsh.exe"}, // a root keeps its one separator
+        {system, "\"netsh\" wlan", ""},
+        {system, ".\\netsh wlan", ""},
+        {system, "C:\\Downloads\\netsh.exe wlan", ""},
+        {system, "sub/netsh wlan", ""},
+        {system, " netsh wlan", ""},
+        {system, "", ""},
+        {"", "netsh wlan", ""},
+    };
+    for (const auto& [directory, command, program] : cases) {
+        EXPECT_EQ(systemProgramPath(directory, command), program) << directory << " | " << command;
     }
 }
 

@@ -22,16 +22,12 @@ std::string failureBox(const std::string& action, const std::string& code) {
            "）。\r\n请以管理员身份运行本程序，并确认无线网卡支持承载网络。";
 }
 
-std::string inRunDirectory(const char* name) {
-    return runDirectory() + "\\" + name;
-}
-
 // How the next netsh started ends: with `code` after `delay` milliseconds.
 void netshEnds(unsigned long code, unsigned long delay = 0) {
     const std::string line = std::to_string(code) + " " + std::to_string(delay);
-    const gdi::KernelHandle file(CreateFileA(
-        inRunDirectory("netsh-exit.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-        nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const gdi::KernelHandle file(CreateFileA(netshFile("netsh-exit.txt").c_str(), GENERIC_WRITE,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
 }
@@ -39,7 +35,7 @@ void netshEnds(unsigned long code, unsigned long delay = 0) {
 // The command lines of a record file of the stand-in, each ended by a zero byte.
 std::size_t records(const char* name) {
     std::size_t count = 0;
-    for (const unsigned char b : readFile(inRunDirectory(name))) {
+    for (const unsigned char b : readFile(netshFile(name))) {
         count += b == 0 ? 1 : 0;
     }
     return count;
@@ -73,7 +69,7 @@ BOOL CALLBACK countBox(HWND window, LPARAM param) {
 // starts its own.
 struct NetshRecords {
     NetshRecords() {
-        DeleteFileA(inRunDirectory("netsh-ended.bin").c_str());
+        DeleteFileA(netshFile("netsh-ended.bin").c_str());
         netshEnds(0);
     }
     ~NetshRecords() { waitForEnded(records("netsh-commands.bin"), 20000); }
@@ -257,8 +253,15 @@ TEST(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
                     return false;
                 }
             }
-            if (!app.waitForText(createButton, caption) || !waitForEnded(commands)) {
-                ADD_FAILURE() << "cycle " << commands;
+            const bool captionShown = app.waitForText(createButton, caption);
+            if (!captionShown || !waitForEnded(commands)) {
+                ADD_FAILURE() << "command " << commands << ": "
+                              << (captionShown ? "netsh did not end" : "the caption did not come")
+                              << "; netsh started " << records("netsh-commands.bin")
+                              << " times and ended " << records("netsh-ended.bin")
+                              << " times; the button shows \"" << app.text(createButton) << "\", "
+                              << (failing ? "failing" : "succeeding") << " netsh, " << app.boxes()
+                              << " box(es) open";
                 return false;
             }
         }

@@ -1,8 +1,10 @@
 // One run of the built program, driven from outside as a user would: a copy of wavoro.exe in a
-// directory of its own with a netsh.exe that records every command line it is started with
-// (netsh_recorder.cpp). The window is found by its title and its controls by child id; clicks,
-// typing, message boxes, keys and screenshots go through it. And the fixture of the tests that
-// start it, type into it, click, and end it.
+// directory of its own, and in the system directory a netsh.exe that records every command line
+// it is started with (netsh_recorder.cpp). Beside the program lies a second copy of that
+// recorder, which the program must never run: it would record into the program's directory. The
+// window is found by its title and its controls by child id; clicks, typing, message boxes, keys
+// and screenshots go through it. And the fixture of the tests that start it, type into it, click,
+// and end it.
 #pragma once
 
 #include "platform/gdi.h"
@@ -35,6 +37,34 @@ inline constexpr int inputGroup = 180;
 inline const std::string createCaption = "创建无线热点";
 inline const std::string closeCaption = "关闭无线热点";
 
+// Where the stand-in netsh is put for the program to run, and where it keeps its records: the
+// system directory, as this process sees it (the program, built for the same target, sees the
+// same one). The wine prefix of each test run is a fresh one.
+inline std::string netshDirectory() {
+    char path[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(path, MAX_PATH);
+    return std::string(path, length < MAX_PATH ? length : 0);
+}
+
+// A file of the stand-in netsh: its records, or the file that tells it how to end.
+inline std::string netshFile(const char* name) {
+    return netshDirectory() + "\\" + name;
+}
+
+// The stand-in netsh in place of the system's own. The system's file is deleted first, not
+// overwritten: a run's prefix shares its files with the cached base prefix (hard links), and
+// overwriting would change the base for every later run.
+inline void installNetsh(const std::string& recorder) {
+    const std::string netsh = netshFile("netsh.exe");
+    DeleteFileA(netsh.c_str());
+    CopyFileA(recorder.c_str(), netsh.c_str(), FALSE);
+}
+
+// The recorder, as built beside the test.
+inline std::string netshRecorder() {
+    return programDirectory() + "\\window_e2e\\netsh.exe";
+}
+
 inline std::string runDirectory() {
     static const std::string directory = [] {
         char temp[MAX_PATH] = {};
@@ -42,8 +72,10 @@ inline std::string runDirectory() {
         std::string d = std::string(temp) + "wavoro-e2e-" + std::to_string(GetCurrentProcessId());
         CreateDirectoryA(d.c_str(), nullptr);
         const std::string here = programDirectory();
+        const std::string recorder = netshRecorder();
         CopyFileA((here + "\\wavoro.exe").c_str(), (d + "\\wavoro.exe").c_str(), FALSE);
-        CopyFileA((here + "\\window_e2e\\netsh.exe").c_str(), (d + "\\netsh.exe").c_str(), FALSE);
+        installNetsh(recorder);
+        CopyFileA(recorder.c_str(), (d + "\\netsh.exe").c_str(), FALSE); // never to be run
         CopyFileA((here + "\\window_e2e\\wavoro_failing_memory.exe").c_str(),
                   (d + "\\wavoro_failing_memory.exe").c_str(), FALSE);
         return d;
@@ -164,7 +196,7 @@ public:
     [[nodiscard]] HANDLE process() const { return process_.get(); }
     [[nodiscard]] DWORD processId() const { return processId_; }
 
-    static std::string commandLog() { return runDirectory() + "\\netsh-commands.bin"; }
+    static std::string commandLog() { return netshFile("netsh-commands.bin"); }
 
     // The command lines netsh was started with, in order.
     static std::vector<std::string> commands() {

@@ -226,6 +226,39 @@ TEST_F(Wavoro, CommandLineTooLongIsNotRun) {
     endByClose();
 }
 
+// netsh is run from the system directory only. The netsh.exe lying beside the program, in the
+// directory the program makes current, never runs: not while the system directory has one, which
+// gets the exact command line, and not once it has none, when the command cannot start and the
+// user is told so.
+TEST_F(Wavoro, NetshOnlyFromTheSystemDirectory) {
+    const std::string plantedRecord = runDirectory() + "\\netsh-commands.bin";
+    create("HomeNet8", "12345678");
+    ASSERT_TRUE(Program::waitForCommands(1));
+    EXPECT_EQ(Program::commands()[0],
+              "netsh wlan set hostednetwork mode=allow ssid=HomeNet8  key=12345678");
+    EXPECT_TRUE(app.waitForText(createButton, closeCaption));
+
+    // Once the stand-in has ended, the system directory has no netsh left (until the end of the
+    // test: the next test of this run has the stand-in again).
+    const struct Reinstall {
+        ~Reinstall() { installNetsh(netshRecorder()); }
+    } reinstall;
+    const std::string systemNetsh = netshFile("netsh.exe");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return DeleteFileA(systemNetsh.c_str()) != FALSE ||
+                   GetFileAttributesA(systemNetsh.c_str()) == INVALID_FILE_ATTRIBUTES;
+        },
+        20000));
+    app.click(createButton);
+    EXPECT_EQ(app.answerMessageBox(), "信息：|无法运行 netsh 命令，请检查后重试！");
+    EXPECT_EQ(app.text(createButton), closeCaption);
+    EXPECT_EQ(Program::commands().size(), 1u);
+    EXPECT_EQ(GetFileAttributesA(plantedRecord.c_str()), INVALID_FILE_ATTRIBUTES)
+        << "the netsh.exe beside the program ran";
+    endByClose();
+}
+
 // An empty file, the trigger of a memory plan.
 void createFile(const std::string& path) {
     const gdi::KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

@@ -10,8 +10,12 @@ wine_cache=${WAVORO_CACHE:-$HOME/.cache/wavoro}/wine
 wine_runs=$wine_cache/runs
 export WINEDEBUG=${WINEDEBUG:--all}
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-# No Mono or Gecko: nothing of ours needs them, and their installers would ask.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko: nothing of ours needs them, and their installers would ask. And netsh.exe is
+# the file in the prefix's system directory, never wine's builtin: the program runs netsh from
+# there only, and the tests put a netsh of their own there (tests/program/program_run.h). Where
+# no real program is in its place (wine's own file there is a placeholder), netsh cannot start,
+# as on a Windows without it.
+export WINEDLLOVERRIDES="mscoree,mshtml=;netsh.exe=n"
 
 # start_xvfb: starts Xvfb on a free display (1024x768x24) and exports DISPLAY; sets xvfb_pid.
 # Xvfb picks the display itself (-displayfd) and reports it once it accepts connections, so
