@@ -1,6 +1,6 @@
-// The built program with a netsh that fails: a copy of wavoro.exe in a directory of its own
-// beside the stand-in netsh.exe (netsh_recorder.cpp), whose exit code and running time the test
-// chooses through netsh-exit.txt. Each failing command is reported in one box after the click,
+// The built program with a netsh that fails: a copy of wavoro.exe in a directory of its own, and
+// the stand-in netsh.exe (netsh_recorder.cpp) in the system directory, whose exit code and
+// running time the test chooses through netsh-exit.txt beside it. Each failing command is reported in one box after the click,
 // the window stays as the click left it, boxes come one at a time, and the program still ends at
 // once with 0 while a netsh runs.
 #include "tests/program/program_run.h"

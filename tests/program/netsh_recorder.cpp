@@ -1,6 +1,6 @@
-// Stands in for the system's netsh beside the program under test: a console program, as netsh
-// is, that appends its own command line, byte for byte and ended by a zero byte, to
-// netsh-commands.bin in its directory.
+// Stands in for the system's netsh, put in its place in the system directory of the test's wine
+// prefix: a console program, as netsh is, that appends its own command line, byte for byte and
+// ended by a zero byte, to netsh-commands.bin in its directory.
 //
 // How it ends is the test's choice, through netsh-exit.txt in the same directory, read at every
 // start, before the command line is recorded: "CODE" or "CODE DELAY", the exit code as an unsigned
