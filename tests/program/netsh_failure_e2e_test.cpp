@@ -1,8 +1,8 @@
 // The built program with a netsh that fails: a copy of wavoro.exe in a directory of its own, and
 // the stand-in netsh.exe (netsh_recorder.cpp) in the system directory, whose exit code and
-// running time the test chooses through netsh-exit.txt beside it. Each failing command is reported in one box after the click,
-// the window stays as the click left it, boxes come one at a time, and the program still ends at
-// once with 0 while a netsh runs.
+// running time the test chooses through netsh-exit.txt beside it. Each failing command is reported
+// in one box after the click, the window stays as the click left it, boxes come one at a time, and
+// the program still ends at once with 0 while a netsh runs.
 #include "tests/program/program_run.h"
 #include "tests/support/process_usage.h"
 
@@ -40,10 +40,10 @@ std::size_t records(const char* name) {
     }
     return count;
 }
-bool waitForStarted(std::size_t count, int milliseconds = 8000) {
+bool waitForStarted(std::size_t count, int milliseconds = 20000) {
     return waitUntil([count] { return records("netsh-commands.bin") >= count; }, milliseconds);
 }
-bool waitForEnded(std::size_t count, int milliseconds = 8000) {
+bool waitForEnded(std::size_t count, int milliseconds = 20000) {
     return waitUntil([count] { return records("netsh-ended.bin") >= count; }, milliseconds);
 }
 
@@ -86,11 +86,11 @@ public:
         EnumWindows(countBox, reinterpret_cast<LPARAM>(&count));
         return count.count;
     }
-    [[nodiscard]] HWND waitForBox(int milliseconds = 8000) const {
+    [[nodiscard]] HWND waitForBox(int milliseconds = 20000) const {
         return waitForMessageBox(milliseconds);
     }
     // caption|text of the box the program shows, answered with OK; "(no box)" if none comes.
-    std::string answerBox(int milliseconds = 8000) const { return answerMessageBox(milliseconds); }
+    std::string answerBox(int milliseconds = 20000) const { return answerMessageBox(milliseconds); }
 };
 
 // Create, start, stop and close, each with a netsh that fails: after each click one box names
@@ -181,7 +181,7 @@ TEST(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
     ASSERT_TRUE(first != nullptr);
     const MessageBoxContents contents = readMessageBox(first);
     EXPECT_EQ(contents.caption + "|" + contents.text, failureBox("停止无线热点", "6"));
-    ASSERT_TRUE(waitForEnded(2, 15000));
+    ASSERT_TRUE(waitForEnded(2));
     Sleep(500);
     EXPECT_EQ(app.boxes(), 1) << "the second waits for the first";
     EXPECT_EQ(app.answerBox(), failureBox("停止无线热点", "6"));
@@ -205,7 +205,7 @@ TEST(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
     HWND box = app.waitForBox();
     ASSERT_TRUE(box != nullptr);
     ASSERT_EQ(records("netsh-ended.bin"), 0u) << "netsh must end while the box is open";
-    ASSERT_TRUE(waitForEnded(1, 15000));
+    ASSERT_TRUE(waitForEnded(1));
     Sleep(500);
     EXPECT_EQ(app.boxes(), 1);
     EXPECT_EQ(app.answerBox(), "信息：|名称不长度不能小于8位，请重新输入！");
@@ -247,9 +247,12 @@ TEST(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
             app.click(createButton);
             ++commands;
             if (failing) {
+                // Create when the button is to show close afterwards, close otherwise.
+                const std::string action = caption == closeCaption ? createCaption : closeCaption;
                 const std::string box = app.answerBox();
-                if (box.find("netsh") == std::string::npos) {
-                    ADD_FAILURE() << box;
+                if (box != failureBox(action, "1")) {
+                    ADD_FAILURE() << "command " << commands << ": " << box << "; netsh started "
+                                  << records("netsh-commands.bin") << " times";
                     return false;
                 }
             }
@@ -271,20 +274,29 @@ TEST(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
         netshEnds(failing ? 1 : 0);
         ASSERT_TRUE(cycle(failing));
         const DWORD handlesBefore = openHandles(app.process());
+        const DWORD threadsBefore = threadCount(app.processId());
         const std::uint64_t bytesBefore = privateBytes(app.process());
         for (int i = 0; i < 60; ++i) {
             ASSERT_TRUE(cycle(failing));
         }
         const DWORD handlesAfter = openHandles(app.process());
+        const DWORD threadsAfter = threadCount(app.processId());
         const std::uint64_t bytesAfter = privateBytes(app.process());
-        std::printf("netsh %s: handles %lu -> %lu, private bytes %llu -> %llu\n",
-                    failing ? "failing" : "succeeding", handlesBefore, handlesAfter,
-                    static_cast<unsigned long long>(bytesBefore),
-                    static_cast<unsigned long long>(bytesAfter));
+        std::printf(
+            "netsh %s: handles %lu -> %lu, threads %lu -> %lu, private bytes %llu -> %llu\n",
+            failing ? "failing" : "succeeding", handlesBefore, handlesAfter, threadsBefore,
+            threadsAfter, static_cast<unsigned long long>(bytesBefore),
+            static_cast<unsigned long long>(bytesAfter));
         EXPECT_GT(handlesBefore, 0u);
         EXPECT_LT(handlesAfter, handlesBefore + 10)
             << "a handle left behind per command would be 120";
-        EXPECT_LT(bytesAfter, bytesBefore + 1024 * 1024);
+        // The system's thread pool, which hears of the ends, may take on a worker when a machine
+        // under load keeps its first one busy; each has its stack in private memory (under wine
+        // about 3 MiB, committed whole). A thread or a block of memory per command would be 60.
+        EXPECT_LT(threadsAfter, threadsBefore + 4);
+        const std::uint64_t workerStacks =
+            threadsAfter > threadsBefore ? (threadsAfter - threadsBefore) * 4ull << 20 : 0;
+        EXPECT_LT(bytesAfter, bytesBefore + (1u << 20) + workerStacks);
     }
     PostMessageA(app.window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(app.waitForExit(), 0u);

@@ -31,8 +31,9 @@ bool append(const std::string& path, const std::string& record) {
         return false;
     }
     DWORD written = 0;
-    WriteFile(file.get(), record.data(), static_cast<DWORD>(record.size()), &written, nullptr);
-    return true;
+    return WriteFile(file.get(), record.data(), static_cast<DWORD>(record.size()), &written,
+                     nullptr) != FALSE &&
+           written == record.size();
 }
 
 } // namespace
@@ -50,11 +51,16 @@ int main() {
     }
     const char* line = GetCommandLineA();
     const std::string record(line, std::strlen(line) + 1);
+    // A record that cannot be written ends the stand-in with a code of its own, which no test
+    // asks for: a box or a count then tells it from a command that failed as asked.
+    constexpr UINT notRecorded = 99;
     if (!append(besideMe("netsh-commands.bin"), record)) {
-        return 1;
+        ExitProcess(notRecorded);
     }
 
     Sleep(delay);
-    append(besideMe("netsh-ended.bin"), record);
+    if (!append(besideMe("netsh-ended.bin"), record)) {
+        ExitProcess(notRecorded);
+    }
     ExitProcess(static_cast<UINT>(code));
 }

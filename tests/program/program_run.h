@@ -130,44 +130,49 @@ public:
     [[nodiscard]] std::string text(int id) const { return textOf(control(id)); }
     [[nodiscard]] std::size_t textLength(int id) const {
         DWORD_PTR length = 0;
-        SendMessageTimeoutA(control(id), WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
+        SendMessageTimeoutA(control(id), WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 20000, &length);
         return length;
     }
     [[nodiscard]] bool visible(int id) const { return IsWindowVisible(control(id)) != FALSE; }
     [[nodiscard]] bool enabled(int id) const { return IsWindowEnabled(control(id)) != FALSE; }
 
-    // Typing, as WM_SETTEXT does it.
+    // Typing, as WM_SETTEXT does it. Messages sent to the program wait for it however busy it is
+    // (up to a bound for a hang): with SMTO_ABORTIFHUNG a program kept busy for five seconds by a
+    // loaded machine counts as hung, and the text typed would be lost.
     void type(int id, const std::string& text) const {
         DWORD_PTR result = 0;
         SendMessageTimeoutA(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
-                            SMTO_ABORTIFHUNG, 5000, &result);
+                            SMTO_NORMAL, 20000, &result);
     }
 
     // A click; the program handles it in its own time (a message box may stay open).
     void click(int id) const { PostMessageA(control(id), BM_CLICK, 0, 0); }
 
-    // Waits until the control shows the text.
-    bool waitForText(int id, const std::string& expected, int milliseconds = 5000) const {
+    // Waits until the control shows the text. Each wait here bounds a hang, and has room for a
+    // machine slowed down by other tests beside this one.
+    bool waitForText(int id, const std::string& expected, int milliseconds = 20000) const {
         return waitUntil([&] { return text(id) == expected; }, milliseconds);
     }
 
     // The message box the program shows, once it is there; nullptr when none comes.
-    [[nodiscard]] HWND waitForMessageBox(int milliseconds = 5000) const {
+    [[nodiscard]] HWND waitForMessageBox(int milliseconds = 20000) const {
         HWND box = nullptr;
         waitUntil([&] { return (box = findMessageBox(processId_)) != nullptr; }, milliseconds);
         return box;
     }
 
     // The message box the program shows, if any: its text, after which it is answered with OK.
-    std::string answerMessageBox(int milliseconds = 5000) const {
+    // A box that is still there after the answer is told apart, as the next box looked for
+    // would otherwise be this one again.
+    std::string answerMessageBox(int milliseconds = 20000) const {
         HWND box = waitForMessageBox(milliseconds);
         if (box == nullptr) {
             return "(no box)";
         }
         const MessageBoxContents contents = readMessageBox(box);
         test::answerMessageBox(box);
-        waitUntil([&] { return !IsWindow(box); }, 5000);
-        return contents.caption + "|" + contents.text;
+        const bool gone = waitUntil([&] { return !IsWindow(box); }, 20000);
+        return (gone ? "" : "(box stayed open) ") + contents.caption + "|" + contents.text;
     }
 
     [[nodiscard]] HWND focus() const {
@@ -214,7 +219,7 @@ public:
         return lines;
     }
 
-    static bool waitForCommands(std::size_t count, int milliseconds = 8000) {
+    static bool waitForCommands(std::size_t count, int milliseconds = 20000) {
         return waitUntil([count] { return commands().size() >= count; }, milliseconds);
     }
 
@@ -223,7 +228,7 @@ private:
         char buffer[1024] = {};
         DWORD_PTR result = 0;
         SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer),
-                            SMTO_ABORTIFHUNG, 5000, &result);
+                            SMTO_NORMAL, 20000, &result);
         return buffer;
     }
 

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <cstdint>
 
 namespace wavoro::test {
@@ -44,6 +46,22 @@ inline std::uint64_t privateBytes(HANDLE process) {
         at = next;
     }
     return total;
+}
+
+// The threads of the process.
+inline DWORD threadCount(DWORD processId) {
+    const gdi::KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    if (!snapshot.valid()) {
+        return 0;
+    }
+    DWORD count = 0;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot.get(), &entry); more != FALSE;
+         more = Thread32Next(snapshot.get(), &entry)) {
+        count += entry.th32OwnerProcessID == processId ? 1 : 0;
+    }
+    return count;
 }
 
 } // namespace wavoro::test
