@@ -274,29 +274,29 @@ TEST(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
         netshEnds(failing ? 1 : 0);
         ASSERT_TRUE(cycle(failing));
         const DWORD handlesBefore = openHandles(app.process());
+        const std::uint64_t bytesBefore = privateBytesBesideStacks(app.process());
+        const std::uint64_t withStacksBefore = privateBytes(app.process());
         const DWORD threadsBefore = threadCount(app.processId());
-        const std::uint64_t bytesBefore = privateBytes(app.process());
         for (int i = 0; i < 60; ++i) {
             ASSERT_TRUE(cycle(failing));
         }
         const DWORD handlesAfter = openHandles(app.process());
+        const std::uint64_t bytesAfter = privateBytesBesideStacks(app.process());
+        const std::uint64_t withStacksAfter = privateBytes(app.process());
         const DWORD threadsAfter = threadCount(app.processId());
-        const std::uint64_t bytesAfter = privateBytes(app.process());
-        std::printf(
-            "netsh %s: handles %lu -> %lu, threads %lu -> %lu, private bytes %llu -> %llu\n",
-            failing ? "failing" : "succeeding", handlesBefore, handlesAfter, threadsBefore,
-            threadsAfter, static_cast<unsigned long long>(bytesBefore),
-            static_cast<unsigned long long>(bytesAfter));
+        std::printf("netsh %s: handles %lu -> %lu, private bytes beside stacks %llu -> %llu (with "
+                    "stacks %llu -> %llu), threads %lu -> %lu\n",
+                    failing ? "failing" : "succeeding", handlesBefore, handlesAfter,
+                    static_cast<unsigned long long>(bytesBefore),
+                    static_cast<unsigned long long>(bytesAfter),
+                    static_cast<unsigned long long>(withStacksBefore),
+                    static_cast<unsigned long long>(withStacksAfter), threadsBefore, threadsAfter);
         EXPECT_GT(handlesBefore, 0u);
         EXPECT_LT(handlesAfter, handlesBefore + 10)
             << "a handle left behind per command would be 120";
-        // The system's thread pool, which hears of the ends, may take on a worker when a machine
-        // under load keeps its first one busy; each has its stack in private memory (under wine
-        // about 3 MiB, committed whole). A thread or a block of memory per command would be 60.
-        EXPECT_LT(threadsAfter, threadsBefore + 4);
-        const std::uint64_t workerStacks =
-            threadsAfter > threadsBefore ? (threadsAfter - threadsBefore) * 4ull << 20 : 0;
-        EXPECT_LT(bytesAfter, bytesBefore + (1u << 20) + workerStacks);
+        EXPECT_LT(threadsAfter, threadsBefore + 4) << "a thread per command would be 120";
+        EXPECT_GT(bytesBefore, 0u);
+        EXPECT_LT(bytesAfter, bytesBefore + 1024 * 1024);
     }
     PostMessageA(app.window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(app.waitForExit(), 0u);

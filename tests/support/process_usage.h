@@ -48,6 +48,41 @@ inline std::uint64_t privateBytes(HANDLE process) {
     return total;
 }
 
+// The same without threads' stacks: the system's thread pool lets its workers go when idle and
+// takes new ones on, and a gone thread's stack may stay committed until another thread goes
+// (under wine about 3 MiB for a 64-bit program), so stacks come and go with no fault of the
+// program's. A stack is told by its guard page; memory the program leaks has none.
+inline std::uint64_t privateBytesBesideStacks(HANDLE process) {
+    std::uint64_t total = 0;
+    std::uint64_t allocation = 0; // the private bytes of the allocation being walked
+    bool stack = false;
+    const void* base = nullptr;
+    const auto endOfAllocation = [&] {
+        total += stack ? 0 : allocation;
+        allocation = 0;
+        stack = false;
+    };
+    MEMORY_BASIC_INFORMATION region{};
+    const char* at = nullptr;
+    while (VirtualQueryEx(process, at, &region, sizeof region) == sizeof region) {
+        if (region.AllocationBase != base) {
+            endOfAllocation();
+            base = region.AllocationBase;
+        }
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+            allocation += region.RegionSize;
+            stack = stack || (region.Protect & PAGE_GUARD) != 0;
+        }
+        const char* next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+        if (next <= at) {
+            break;
+        }
+        at = next;
+    }
+    endOfAllocation();
+    return total;
+}
+
 // The threads of the process.
 inline DWORD threadCount(DWORD processId) {
     const gdi::KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
