@@ -233,9 +233,10 @@ TEST(NetshFailure, ClosingWhileASlowNetshRunsEndsWithZero) {
     EXPECT_TRUE(waitForEnded(1, 20000));
 }
 
-// 60 create/close cycles with netsh failing, then 60 with it succeeding: the program's handles
-// and private memory stay flat. Measured after a first cycle of each kind, which loads what a
-// box and a process start need once.
+// 60 create/close cycles with netsh failing, then 60 with it succeeding: the program's handles,
+// threads and private memory stay flat, but for the workers of the system's thread pool, which
+// come and go on their own. Measured after a first cycle of each kind, which loads what a box and
+// a process start need once.
 TEST(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
     NetshRun app;
     ASSERT_TRUE(app.running());
@@ -270,33 +271,34 @@ TEST(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
         }
         return true;
     };
+    const std::uint64_t perThread = threadMemory();
     for (const bool failing : {true, false}) {
         netshEnds(failing ? 1 : 0);
         ASSERT_TRUE(cycle(failing));
         const DWORD handlesBefore = openHandles(app.process());
-        const std::uint64_t bytesBefore = privateBytesBesideStacks(app.process());
-        const std::uint64_t withStacksBefore = privateBytes(app.process());
+        const std::uint64_t bytesBefore = privateBytes(app.process());
         const DWORD threadsBefore = threadCount(app.processId());
         for (int i = 0; i < 60; ++i) {
             ASSERT_TRUE(cycle(failing));
         }
         const DWORD handlesAfter = openHandles(app.process());
-        const std::uint64_t bytesAfter = privateBytesBesideStacks(app.process());
-        const std::uint64_t withStacksAfter = privateBytes(app.process());
+        const std::uint64_t bytesAfter = privateBytes(app.process());
         const DWORD threadsAfter = threadCount(app.processId());
-        std::printf("netsh %s: handles %lu -> %lu, private bytes beside stacks %llu -> %llu (with "
-                    "stacks %llu -> %llu), threads %lu -> %lu\n",
+        std::printf("netsh %s: handles %lu -> %lu, private bytes %llu -> %llu, threads %lu -> %lu "
+                    "(a thread %llu bytes)\n",
                     failing ? "failing" : "succeeding", handlesBefore, handlesAfter,
                     static_cast<unsigned long long>(bytesBefore),
-                    static_cast<unsigned long long>(bytesAfter),
-                    static_cast<unsigned long long>(withStacksBefore),
-                    static_cast<unsigned long long>(withStacksAfter), threadsBefore, threadsAfter);
+                    static_cast<unsigned long long>(bytesAfter), threadsBefore, threadsAfter,
+                    static_cast<unsigned long long>(perThread));
         EXPECT_GT(handlesBefore, 0u);
         EXPECT_LT(handlesAfter, handlesBefore + 10)
             << "a handle left behind per command would be 120";
         EXPECT_LT(threadsAfter, threadsBefore + 4) << "a thread per command would be 120";
-        EXPECT_GT(bytesBefore, 0u);
-        EXPECT_LT(bytesAfter, bytesBefore + 1024 * 1024);
+        // The thread pool that hears of the ends may have let a worker go, or taken one on, in
+        // between: the memory of one worker more than it now has is allowed for.
+        const std::uint64_t workers =
+            threadsAfter > threadsBefore ? threadsAfter - threadsBefore : 0;
+        EXPECT_LT(bytesAfter, bytesBefore + (1u << 20) + (workers + 1) * perThread);
     }
     PostMessageA(app.window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(app.waitForExit(), 0u);

@@ -48,39 +48,19 @@ inline std::uint64_t privateBytes(HANDLE process) {
     return total;
 }
 
-// The same without threads' stacks: the system's thread pool lets its workers go when idle and
-// takes new ones on, and a gone thread's stack may stay committed until another thread goes
-// (under wine about 3 MiB for a 64-bit program), so stacks come and go with no fault of the
-// program's. A stack is told by its guard page; memory the program leaks has none.
-inline std::uint64_t privateBytesBesideStacks(HANDLE process) {
-    std::uint64_t total = 0;
-    std::uint64_t allocation = 0; // the private bytes of the allocation being walked
-    bool stack = false;
-    const void* base = nullptr;
-    const auto endOfAllocation = [&] {
-        total += stack ? 0 : allocation;
-        allocation = 0;
-        stack = false;
-    };
-    MEMORY_BASIC_INFORMATION region{};
-    const char* at = nullptr;
-    while (VirtualQueryEx(process, at, &region, sizeof region) == sizeof region) {
-        if (region.AllocationBase != base) {
-            endOfAllocation();
-            base = region.AllocationBase;
-        }
-        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
-            allocation += region.RegionSize;
-            stack = stack || (region.Protect & PAGE_GUARD) != 0;
-        }
-        const char* next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
-        if (next <= at) {
-            break;
-        }
-        at = next;
-    }
-    endOfAllocation();
-    return total;
+// What one more thread costs a process in private memory: its stacks and its system block,
+// as a new thread (made suspended and let go at once) of this process shows. The system's thread
+// pool takes on workers and lets them go on its own schedule, and under wine a gone thread's
+// memory stays committed until another thread goes, so another process's private memory may
+// move by this much with nothing of its own changing.
+inline std::uint64_t threadMemory() {
+    const std::uint64_t before = privateBytes(GetCurrentProcess());
+    const gdi::KernelHandle thread(CreateThread(
+        nullptr, 0, [](void*) -> DWORD { return 0; }, nullptr, CREATE_SUSPENDED, nullptr));
+    const std::uint64_t with = privateBytes(GetCurrentProcess());
+    ResumeThread(thread.get());
+    WaitForSingleObject(thread.get(), INFINITE);
+    return with > before ? with - before : 0;
 }
 
 // The threads of the process.
