@@ -53,10 +53,14 @@ inline std::uint64_t privateBytes(HANDLE process) {
 // pool takes on workers and lets them go on its own schedule, and under wine a gone thread's
 // memory stays committed until another thread goes, so another process's private memory may
 // move by this much with nothing of its own changing.
+// (A named thread procedure: the 32-bit compiler makes no stdcall function of a lambda.)
+inline DWORD WINAPI endAtOnce(void* /*unused*/) {
+    return 0;
+}
 inline std::uint64_t threadMemory() {
     const std::uint64_t before = privateBytes(GetCurrentProcess());
-    const gdi::KernelHandle thread(CreateThread(
-        nullptr, 0, [](void*) -> DWORD { return 0; }, nullptr, CREATE_SUSPENDED, nullptr));
+    const gdi::KernelHandle thread(
+        CreateThread(nullptr, 0, endAtOnce, nullptr, CREATE_SUSPENDED, nullptr));
     const std::uint64_t with = privateBytes(GetCurrentProcess());
     ResumeThread(thread.get());
     WaitForSingleObject(thread.get(), INFINITE);
