@@ -40,7 +40,8 @@
 // the controls it dresses; they sit in front of ours and hand on what they do not draw. Both
 // use comctl32's chain (SetWindowSubclass): one per window, shared by every module in it, so
 // either side may leave first, even while something else covers the window's procedure, and
-// neither makes code at run time.
+// neither makes code at run time (tests/program/wavoro_e2e_test.cpp checks that the running
+// program has no memory both writable and executable).
 //
 // Keys take a detour first. The message loop (runMessageLoop, pumpWaitingMessages) hands every
 // key message to preTranslate, which asks the KeyFilter of the top-level window the message's
