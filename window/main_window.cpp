@@ -2,7 +2,8 @@
 #include "window/main_window_element.h"
 
 #include "platform/startup_trace.h"
-#include "platform/window_subclass.h"
+
+#include <commctrl.h>
 
 #include <cstdio>
 
@@ -62,6 +63,8 @@ using namespace live;
 // The system-class controls (edit boxes, buttons, the group frame) are watched through a
 // subclass, removed again at WM_NCDESTROY: the border of a single-line field is filled with the
 // field's brush before the system draws its line, and the element learns that its window is gone.
+// The subclass is comctl32's (SetWindowSubclass): one chain per window, shared with the skin
+// engine's dressings, that either may leave in any order, and no code made at run time.
 LRESULT CALLBACK MainWindow::controlSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                              UINT_PTR id, DWORD_PTR data) {
     auto* element = reinterpret_cast<Element*>(data);
@@ -72,7 +75,7 @@ LRESULT CALLBACK MainWindow::controlSubclass(HWND hwnd, UINT message, WPARAM wPa
     } catch (...) {
         runtime::reportWindowProcedureFailure(); // nothing may unwind through the system's code
     }
-    return subclass::passOn(hwnd, message, wParam, lParam);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 // What the subclass does before the control's own procedure; true when the message is done
@@ -111,7 +114,7 @@ bool MainWindow::subclassMessage(Element& control, HWND hwnd, UINT message, WPAR
         break;
     }
     case WM_NCDESTROY:
-        subclass::detach(hwnd, controlSubclass, id);
+        RemoveWindowSubclass(hwnd, controlSubclass, id);
         element->onDestroyed(hwnd);
         break;
     default:
@@ -408,8 +411,8 @@ bool MainWindow::buildControl(std::size_t index) {
     }
     control.hwnd = hwnd;
     if (!control.selfDrawn()) {
-        subclass::attach(hwnd, controlSubclass, controlSubclassId,
-                         reinterpret_cast<DWORD_PTR>(&control));
+        SetWindowSubclass(hwnd, controlSubclass, controlSubclassId,
+                          reinterpret_cast<DWORD_PTR>(&control));
         SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.textFont()), FALSE);
     }
     if (control.kind() == ElementKind::editBox) {

@@ -32,13 +32,16 @@
 // process's end from the platform and tells the hotspot logic.
 //
 // A system control keeps the system's window procedure. MainWindow watches it through a
-// subclass (MainWindow::controlSubclass, main_window.cpp, chained by platform/window_subclass.h),
-// which fills backgrounds the system leaves alone and learns of WM_NCDESTROY, then passes every
-// message on. What a system control tells, it tells its parent: BN_CLICKED in WM_COMMAND and the
-// WM_CTLCOLOR* questions arrive at the window's onWindowMessage, and a click raises the button's
-// clicked event there. The skin engine (jedata.dll), once attached, adds subclasses of its own
-// to the window and to the controls it dresses, with a chain of its own whose relay sits in
-// front of ours; they hand on what they do not draw.
+// comctl32 subclass (MainWindow::controlSubclass, main_window.cpp), which fills backgrounds the
+// system leaves alone and learns of WM_NCDESTROY, then passes every message on. What a system
+// control tells, it tells its parent: BN_CLICKED in WM_COMMAND and the WM_CTLCOLOR* questions
+// arrive at the window's onWindowMessage, and a click raises the button's clicked event there.
+// The skin engine (jedata.dll), once attached, adds subclasses of its own to the window and to
+// the controls it dresses; they sit in front of ours and hand on what they do not draw. Both
+// use comctl32's chain (SetWindowSubclass): one per window, shared by every module in it, so
+// either side may leave first, even while something else covers the window's procedure, and
+// neither makes code at run time (tests/program/wavoro_e2e_test.cpp checks that the running
+// program has no memory both writable and executable).
 //
 // Keys take a detour first. The message loop (runMessageLoop, pumpWaitingMessages) hands every
 // key message to preTranslate, which asks the KeyFilter of the top-level window the message's

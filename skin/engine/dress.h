@@ -6,14 +6,15 @@
 #include "skin/engine/win32.h"
 
 #include "platform/gdi.h"
-#include "platform/window_subclass.h"
 #include "skin/engine/engine.h"
 
 namespace wavoro::skin {
 
-// Every dressing is a subclass (platform/window_subclass.h) with this id; its value is the
-// window's state, allocated with create<>() and destroyed when the dressing goes. Each state
-// begins with its kind.
+// Every dressing is a comctl32 subclass with this id; its reference data is the window's
+// state, allocated with create<>() and destroyed when the dressing goes. Each state begins
+// with its kind. comctl32 keeps one chain per window for every module, so the program's
+// subclasses and ours come off in any order, and the engine leaves nothing behind that calls
+// into it once released; no code is made at run time.
 inline constexpr UINT_PTR kSubclassId = 0x57564B53;
 
 enum class DressKind { Frame, Button, Group, Edit };
@@ -24,7 +25,7 @@ struct Dressing {
 };
 
 // A dressed window answers this registered message (with wParam kQueryTag) with its state;
-// anything else answers 0, whoever else has subclassed it.
+// anything else answers 0. (comctl32 does not export its own lookup by name everywhere.)
 inline constexpr WPARAM kQueryTag = 0x57564B53;
 UINT dressingQuery();
 
@@ -44,8 +45,8 @@ inline bool isQuery(UINT message, WPARAM wParam) {
 
 // Undresses a window: the subclass removed and its state destroyed.
 template <class State>
-void removeDressing(HWND hwnd, subclass::Procedure proc, State* state) {
-    subclass::detach(hwnd, proc, kSubclassId);
+void removeDressing(HWND hwnd, SUBCLASSPROC proc, State* state) {
+    RemoveWindowSubclass(hwnd, proc, kSubclassId);
     destroy(state);
 }
 
@@ -53,13 +54,13 @@ void removeDressing(HWND hwnd, subclass::Procedure proc, State* state) {
 // of the subclass `proc`, and the engine counts the window. Without an engine, or when the
 // subclass cannot be set, the state is destroyed and nothing changes.
 template <class State>
-bool attachDressing(HWND hwnd, subclass::Procedure proc, State* state) {
+bool attachDressing(HWND hwnd, SUBCLASSPROC proc, State* state) {
     Engine* engine = Engine::current();
     if (state == nullptr || engine == nullptr) {
         destroy(state);
         return false;
     }
-    if (!subclass::attach(hwnd, proc, kSubclassId, reinterpret_cast<DWORD_PTR>(state))) {
+    if (!SetWindowSubclass(hwnd, proc, kSubclassId, reinterpret_cast<DWORD_PTR>(state))) {
         destroy(state);
         return false;
     }
@@ -69,7 +70,7 @@ bool attachDressing(HWND hwnd, subclass::Procedure proc, State* state) {
 
 // Undresses a window wearing a dressing of `kind`; false when it wears none of that kind.
 template <class State>
-bool undressAs(HWND hwnd, DressKind kind, subclass::Procedure proc) {
+bool undressAs(HWND hwnd, DressKind kind, SUBCLASSPROC proc) {
     State* state = dressingOf<State>(hwnd, kind);
     if (state == nullptr) {
         return false;
@@ -81,10 +82,10 @@ bool undressAs(HWND hwnd, DressKind kind, subclass::Procedure proc) {
 // WM_NCDESTROY of a dressed window: undressed, the message passed on, and the engine told (it
 // ends after its last window).
 template <class State>
-LRESULT endDressing(HWND hwnd, subclass::Procedure proc, State* state, UINT message, WPARAM wParam,
+LRESULT endDressing(HWND hwnd, SUBCLASSPROC proc, State* state, UINT message, WPARAM wParam,
                     LPARAM lParam) {
     removeDressing(hwnd, proc, state);
-    const LRESULT result = subclass::passOn(hwnd, message, wParam, lParam);
+    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
     if (Engine* engine = Engine::current()) {
         engine->windowDestroyed();
     }
@@ -97,7 +98,7 @@ LRESULT endDressing(HWND hwnd, subclass::Procedure proc, State* state, UINT mess
 template <class Redraw>
 LRESULT passOnThenRedraw(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                          const Redraw& redraw) {
-    const LRESULT result = subclass::passOn(hwnd, message, wParam, lParam);
+    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
     redraw();
     return result;
 }

@@ -128,7 +128,7 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
             }
         });
     case WM_PRINTCLIENT: {
-        const LRESULT result = subclass::passOn(hwnd, message, wParam, lParam);
+        const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
         if (state->borderInClient && !hasFrameBorder(hwnd)) {
             RECT rc{};
             GetClientRect(hwnd, &rc);
@@ -144,7 +144,7 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
     default:
         break;
     }
-    return subclass::passOn(hwnd, message, wParam, lParam);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace

@@ -112,7 +112,7 @@ LRESULT CALLBACK groupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     default:
         break;
     }
-    return subclass::passOn(hwnd, message, wParam, lParam);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace

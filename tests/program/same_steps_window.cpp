@@ -2,7 +2,8 @@
 // what Wavoro must ask for before its window shows, and for nothing else. OLE initialised for the
 // thread; the window of the same class styles, styles, size and place, hidden, with a big and a
 // small icon and the GUI font; the nine controls of the same classes and places (the four that
-// Wavoro draws itself are plain child windows here), shown inside the hidden window; two files
+// Wavoro draws itself are plain child windows here), shown inside the hidden window; the window
+// and each control subclassed through comctl32, as a program that restyles them does; two files
 // of the sizes of the skin engine and the skin file written into the Windows directory; the
 // library the engine loads (dwmapi.dll) loaded; then the window shown. It reads no form, decodes
 // no picture, dresses nothing and draws nothing of its own, so the difference between Wavoro and
@@ -12,6 +13,7 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <ole2.h>
 
 #include <string>
@@ -57,6 +59,16 @@ void writeFiles() {
     }
 }
 
+// The subclass put in front of each window, as a program that restyles its controls puts one
+// there: it hands every message on, and goes with the window.
+LRESULT CALLBACK subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                          DWORD_PTR /*data*/) {
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, subclass, id);
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int show) {
@@ -82,6 +94,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
         (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
         width, height, nullptr, nullptr, instance, nullptr);
     wavoro::trace::mark("window created");
+    SetWindowSubclass(window, subclass, 1, 0);
+    wavoro::trace::mark("window subclassed");
     for (const auto& [kind, size] : {std::pair{ICON_BIG, 32}, std::pair{ICON_SMALL, 16}}) {
         const auto icon =
             LoadImageA(nullptr, MAKEINTRESOURCEA(32512), IMAGE_ICON, size, size, LR_SHARED);
@@ -95,13 +109,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
         HWND child = CreateWindowExA(0, c.systemClass != nullptr ? c.systemClass : "SameStepsChild",
                                      "", WS_CHILD | WS_CLIPSIBLINGS | c.style, c.left, c.top,
                                      c.width, c.height, window, nullptr, instance, nullptr);
+        SetWindowSubclass(child, subclass, 1, 0);
         SendMessageA(child, WM_SETFONT, font, FALSE);
     }
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         ShowWindow(child, SW_SHOWNA);
     }
-    wavoro::trace::mark("controls created and shown inside the hidden window");
+    wavoro::trace::mark("controls created, subclassed and shown inside the hidden window");
 
     writeFiles();
     char system[MAX_PATH] = {};

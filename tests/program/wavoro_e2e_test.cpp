@@ -1,10 +1,12 @@
 // The built program driven as a user would (program_run.h): what the window shows, the command
 // lines netsh is started with, the message boxes and the exit code.
 #include "tests/program/program_run.h"
+#include "tests/support/process_usage.h"
 
 #include <windows.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -380,6 +382,81 @@ TEST_F(Wavoro, ScreenshotWithLongStatusLines) {
     EXPECT_GT(shot.count(secondLine, isDarkRed), 20);
     EXPECT_EQ(shot.count(clientArea(app, RECT{45, 120, 125, 126}), isDarkRed), 0);
     EXPECT_EQ(shot.count(clientArea(app, RECT{125, 120, 143, 152}), isDarkRed), 0);
+    endByEsc();
+}
+
+// Whether the skin engine dresses the window: a dressed window answers the engine's query (with
+// its tag, skin/engine/dress.h) with its dressing, any other window with 0.
+bool dressed(HWND hwnd) {
+    const UINT query = RegisterWindowMessageA("Wavoro.SkinDressing");
+    constexpr WPARAM tag = 0x57564B53;
+    DWORD_PTR dressing = 0;
+    SendMessageTimeoutA(hwnd, query, tag, 0, SMTO_ABORTIFHUNG, 5000, &dressing);
+    return dressing != 0;
+}
+
+// What the same system gives the least one-window program (minimal_window.cpp, built beside the
+// test) once its window shows: memory both writable and executable that no code of ours asked
+// for.
+WritableCode leastProgramsWritableCode() {
+    std::string command = "\"" + programDirectory() + "\\minimal_window.exe\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info)) {
+        ADD_FAILURE() << "minimal_window.exe could not be started";
+        return {};
+    }
+    const gdi::KernelHandle process(info.hProcess);
+    const gdi::KernelHandle thread(info.hThread);
+    HWND window = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] { return (window = findTopLevel(info.dwProcessId, "MinimalWindow")) != nullptr; },
+        30000));
+    WaitForInputIdle(process.get(), 10000); // until it has handled what it was given
+    const WritableCode found = writableCode(process.get());
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.get(), 10000) != WAIT_OBJECT_0) {
+        TerminateProcess(process.get(), 99);
+    }
+    return found;
+}
+
+// No memory of the program is writable and executable at once, beyond what the least program
+// has under the same system: its window up with the skin attached, and again after a hotspot was
+// created, started, stopped and closed. (Code made at run time would be there: scanners flag it,
+// and where the system forbids such memory it cannot be had at all.)
+TEST_F(Wavoro, NoWritableCodeBeyondTheLeastProgram) {
+    const WritableCode least = leastProgramsWritableCode();
+    std::printf("writable and executable: the least program %llu bytes:%s\n",
+                static_cast<unsigned long long>(least.bytes), least.regions.c_str());
+
+    ASSERT_TRUE(dressed(app.window())) << "the skin is attached";
+    ASSERT_TRUE(dressed(app.control(createButton)));
+    WaitForInputIdle(app.process(), 10000);
+    const WritableCode shown = writableCode(app.process());
+    std::printf("writable and executable: Wavoro shown %llu bytes:%s\n",
+                static_cast<unsigned long long>(shown.bytes), shown.regions.c_str());
+    EXPECT_LE(shown.bytes, least.bytes) << "shown:" << shown.regions;
+
+    create("HomeNet8", "12345678");
+    ASSERT_TRUE(Program::waitForCommands(1));
+    ASSERT_TRUE(app.waitForText(wifiButton, "启动WIFI"));
+    std::size_t fired = 1;
+    for (const char* caption : {"停止", "启动"}) {
+        app.click(wifiButton);
+        ASSERT_TRUE(app.waitForText(wifiButton, caption));
+        ASSERT_TRUE(Program::waitForCommands(++fired));
+    }
+    app.click(createButton);
+    ASSERT_TRUE(Program::waitForCommands(++fired));
+    ASSERT_TRUE(app.waitForText(createButton, createCaption));
+    WaitForInputIdle(app.process(), 10000);
+    const WritableCode used = writableCode(app.process());
+    std::printf("writable and executable: Wavoro after the clicks %llu bytes:%s\n",
+                static_cast<unsigned long long>(used.bytes), used.regions.c_str());
+    EXPECT_LE(used.bytes, least.bytes) << "after the clicks:" << used.regions;
     endByEsc();
 }
 

@@ -1,5 +1,5 @@
 // What a process holds, for tests that show it does not grow with use: its open handles and its
-// private memory.
+// private memory; and its memory that is writable and executable at once.
 #pragma once
 
 #include "platform/gdi.h"
@@ -9,6 +9,8 @@
 #include <tlhelp32.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 namespace wavoro::test {
 
@@ -29,22 +31,30 @@ inline DWORD openHandles(HANDLE process, std::uintptr_t highestValue = 0x8000) {
     return count;
 }
 
-// The process's private committed memory in bytes, added up over its address space with
-// VirtualQueryEx (wine's GetProcessMemoryInfo tells nothing of another process).
-inline std::uint64_t privateBytes(HANDLE process) {
-    std::uint64_t total = 0;
+// Calls `visit` with each region of the process's address space, as VirtualQueryEx tells it
+// (wine's GetProcessMemoryInfo tells nothing of another process).
+template <class Visit>
+void forEachRegion(HANDLE process, const Visit& visit) {
     MEMORY_BASIC_INFORMATION region{};
     const char* at = nullptr;
     while (VirtualQueryEx(process, at, &region, sizeof region) == sizeof region) {
-        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
-            total += region.RegionSize;
-        }
+        visit(region);
         const char* next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
         if (next <= at) {
             break;
         }
         at = next;
     }
+}
+
+// The process's private committed memory in bytes.
+inline std::uint64_t privateBytes(HANDLE process) {
+    std::uint64_t total = 0;
+    forEachRegion(process, [&](const MEMORY_BASIC_INFORMATION& region) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+            total += region.RegionSize;
+        }
+    });
     return total;
 }
 
@@ -81,6 +91,29 @@ inline DWORD threadCount(DWORD processId) {
         count += entry.th32OwnerProcessID == processId ? 1 : 0;
     }
     return count;
+}
+
+// The process's private memory that is writable and executable at once (committed, with
+// PAGE_EXECUTE_READWRITE or PAGE_EXECUTE_WRITECOPY): where code made at run time would be.
+struct WritableCode {
+    std::uint64_t bytes = 0;
+    std::string regions; // "address+size" of each, for a failure's message
+};
+
+inline WritableCode writableCode(HANDLE process) {
+    WritableCode found;
+    forEachRegion(process, [&](const MEMORY_BASIC_INFORMATION& region) {
+        const DWORD access = region.Protect & 0xFF; // without PAGE_GUARD and the cache flags
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE &&
+            (access == PAGE_EXECUTE_READWRITE || access == PAGE_EXECUTE_WRITECOPY)) {
+            found.bytes += region.RegionSize;
+            char text[48];
+            std::snprintf(text, sizeof text, " %p+%zx", region.BaseAddress,
+                          static_cast<std::size_t>(region.RegionSize));
+            found.regions += text;
+        }
+    });
+    return found;
 }
 
 } // namespace wavoro::test

@@ -149,6 +149,7 @@ inline int runAll(int argc, char** argv) {
 #define EXPECT_NE(a, b) WAVORO_EXPECT((a) != (b), ::wavoro::check::comparison(#a " != " #b, a, b))
 #define EXPECT_GT(a, b) WAVORO_EXPECT((a) > (b), ::wavoro::check::comparison(#a " > " #b, a, b))
 #define EXPECT_LT(a, b) WAVORO_EXPECT((a) < (b), ::wavoro::check::comparison(#a " < " #b, a, b))
+#define EXPECT_LE(a, b) WAVORO_EXPECT((a) <= (b), ::wavoro::check::comparison(#a " <= " #b, a, b))
 #define EXPECT_STREQ(a, b)                                                                         \
     WAVORO_EXPECT(std::strcmp((a), (b)) == 0,                                                      \
                   ::wavoro::check::comparison(#a " == " #b, std::string(a), std::string(b)))
