@@ -31,10 +31,14 @@ void HotspotController::onWifiButtonClick() {
     takeTurn({Turn::Kind::wifiClick});
 }
 
-void HotspotController::onCommandEnded(CommandTag tag, std::uint32_t exitCode) {
-    const std::optional<HotspotCommand> command = commandOfTag(tag);
-    if (exitCode != 0 && command) {
-        takeTurn({Turn::Kind::failure, *command, exitCode});
+// Each end is taken only after the one before it has joined the queue (or run, when the queue was
+// empty): an end taken in the loop of that one's box comes after it.
+void HotspotController::onCommandsEnded() {
+    while (const std::optional<CommandEnd> end = platform_.takeCommandEnd()) {
+        const std::optional<HotspotCommand> command = commandOfTag(end->tag);
+        if (end->exitCode != 0 && command) {
+            takeTurn({Turn::Kind::failure, *command, end->exitCode});
+        }
     }
 }
 

@@ -10,7 +10,9 @@
 // A message box runs a message loop, so a click or the end of a command can arrive while a box
 // of the program is open; it waits its turn and runs, in the order of arrival, once the box and
 // the procedure that opened it are done. So no box opens inside another box's loop and no click
-// procedure runs in the middle of another.
+// procedure runs in the middle of another. Ends are taken from the platform one at a time, each
+// only once the one before it has its turn, so that an end taken inside a box's loop never
+// overtakes one that ended before it.
 #pragma once
 
 #include "hotspot/hotspot_view.h"
@@ -32,9 +34,10 @@ public:
     void onCreateButtonClick();
     // wifiButton: stops the hosted network when the caption offers stopping, otherwise starts it.
     void onWifiButtonClick();
-    // A command started with `tag` has ended: an exit code other than 0 is reported. Tags of no
-    // command of the controller are passed over.
-    void onCommandEnded(CommandTag tag, std::uint32_t exitCode);
+    // Commands started without waiting may have ended: every end the platform has is taken, in
+    // the order the commands ended, and an exit code other than 0 is reported. Tags of no command
+    // of the controller are passed over.
+    void onCommandsEnded();
 
 private:
     // What waits for its turn.

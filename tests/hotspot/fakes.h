@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,14 @@ public:
         tags.push_back(tag);
         return commandsStart && commandLine.size() <= longestCommand;
     }
+    std::optional<CommandEnd> takeCommandEnd() override {
+        if (ended.empty()) {
+            return std::nullopt;
+        }
+        const CommandEnd end = ended.front();
+        ended.pop_front();
+        return end;
+    }
     // A box's message loop dispatches what has been posted meanwhile: each box runs the next of
     // `whileBoxOpen`, if there is one, before the user closes it.
     int showMessage(std::string_view text) override {
@@ -157,6 +166,8 @@ public:
 
     std::vector<Text> commands;
     std::vector<CommandTag> tags; // of each command
+    // Commands that have ended, in the order they ended, whose ends have not been taken.
+    std::deque<CommandEnd> ended;
     std::deque<std::function<void()>> whileBoxOpen;
     int openBoxes = 0;
     int deepestBoxes = 0; // boxes open at once, at most
@@ -184,14 +195,19 @@ struct Rig {
     CallLog clickWifi() {
         return logOf([this] { controller.onWifiButtonClick(); });
     }
-    // The process of the last command started has ended.
-    CallLog lastCommandEnded(std::uint32_t exitCode) {
-        return logOf([this, exitCode] {
-            controller.onCommandEnded(platform.tags.at(platform.tags.size() - 1), exitCode);
+    // The process of a command has ended, and the window is told.
+    CallLog commandEnded(CommandTag tag, std::uint32_t exitCode) {
+        return logOf([this, tag, exitCode] {
+            platform.ended.push_back({tag, exitCode});
+            controller.onCommandsEnded();
         });
     }
+    // The process of the last command started has ended.
+    CallLog lastCommandEnded(std::uint32_t exitCode) {
+        return commandEnded(platform.tags.at(platform.tags.size() - 1), exitCode);
+    }
 
-private:
+    // Runs `click` and returns what it logged.
     template <class Click>
     CallLog logOf(Click click) {
         const std::size_t before = log.size();
