@@ -4,6 +4,15 @@
 
 namespace wavoro {
 
+namespace {
+
+// The timer that posts processEndedMessage while a process is watched; its number is the
+// message's, so it meets no other timer of the window.
+constexpr UINT_PTR reminderTimer = processEndedMessage;
+constexpr UINT reminderMilliseconds = 1000;
+
+} // namespace
+
 std::uint32_t ProcessWatches::Watch::placeInEnds() noexcept {
     std::uint32_t seen = place.load();
     if (seen == 0) {
@@ -26,18 +35,25 @@ void ProcessWatches::watch(gdi::KernelHandle process, CommandTag tag) {
     watch->ends = &ends_;
     watch->process = std::move(process);
     HANDLE wait = nullptr;
-    if (!RegisterWaitForSingleObject(&wait, watch->process.get(), ended, watch.get(), INFINITE,
-                                     WT_EXECUTEONLYONCE)) {
-        return;
+    if (registerWait_(&wait, watch->process.get(), ended, watch.get(), INFINITE,
+                      WT_EXECUTEONLYONCE)) {
+        watch->wait.reset(wait);
     }
-    watch->wait.reset(wait);
     watches_.push_back(std::move(watch)); // room reserved above: does not throw
+    if (!reminding_) {
+        reminding_ = SetTimer(window_, reminderTimer, reminderMilliseconds, remind) != 0;
+    }
 }
 
 void CALLBACK ProcessWatches::ended(void* context, BOOLEAN /*timedOut*/) {
     auto* watch = static_cast<Watch*>(context);
     watch->placeInEnds();
     PostMessageA(watch->window, processEndedMessage, watch->number, 0);
+}
+
+void CALLBACK ProcessWatches::remind(HWND window, UINT /*message*/, UINT_PTR /*timer*/,
+                                     DWORD /*time*/) {
+    PostMessageA(window, processEndedMessage, 0, 0);
 }
 
 std::optional<CommandEnd> ProcessWatches::takeFirstEnded() {
@@ -60,11 +76,22 @@ std::optional<CommandEnd> ProcessWatches::takeFirstEnded() {
     GetExitCodeProcess((*first)->process.get(), &code);
     const CommandEnd end{(*first)->tag, code};
     watches_.erase(first); // the wait removed, then the handle closed
+    if (watches_.empty()) {
+        stopReminding();
+    }
     return end;
 }
 
 void ProcessWatches::releaseAll() noexcept {
     watches_.clear();
+    stopReminding();
+}
+
+void ProcessWatches::stopReminding() noexcept {
+    if (reminding_) {
+        KillTimer(window_, reminderTimer);
+        reminding_ = false;
+    }
 }
 
 } // namespace wavoro

@@ -7,8 +7,9 @@
 // with the code.
 //
 // A message is only a sign that there may be an end to take; whatever it names, only a process
-// that has ended is taken, and every one that has. So a post that fails (a full queue) costs
-// nothing but time: the next message takes that end too.
+// that has ended is taken. So a post that fails (a full queue) costs nothing but time: a timer on
+// the window posts the message again every second for as long as a process is watched, and a
+// process whose wait could not be made at all is heard of the same way.
 #pragma once
 
 #include "platform/gdi.h"
@@ -25,12 +26,16 @@
 namespace wavoro {
 
 // Posted to the window when a watched process may have ended; wParam is the number of the watch
-// whose wait fired. Each process watched gets the next number, from 1.
+// whose wait fired, 0 from the timer. Each process watched gets the next number, from 1.
 inline constexpr UINT processEndedMessage = WM_APP + 0x101;
 
 class ProcessWatches {
 public:
-    ProcessWatches() = default;
+    // How a wait is made: RegisterWaitForSingleObject, or for a test one that fails.
+    using RegisterWait = decltype(&RegisterWaitForSingleObject);
+
+    explicit ProcessWatches(RegisterWait registerWait = RegisterWaitForSingleObject)
+        : registerWait_(registerWait) {}
     ~ProcessWatches() { releaseAll(); }
     ProcessWatches(const ProcessWatches&) = delete;
     ProcessWatches& operator=(const ProcessWatches&) = delete;
@@ -39,8 +44,8 @@ public:
     // first process is watched; without one no process is watched.
     void setWindow(HWND window) { window_ = window; }
 
-    // Takes over the process handle and watches the process. Without a window, or when the
-    // wait cannot be made, the handle is closed and the end goes unheard.
+    // Takes over the process handle and watches the process. Without a window the handle is
+    // closed and the end goes unheard.
     void watch(gdi::KernelHandle process, CommandTag tag);
 
     // Of the watched processes that have ended, the one that ended first, its wait and handle
@@ -77,10 +82,14 @@ private:
         Wait wait;
     };
     static void CALLBACK ended(void* context, BOOLEAN timedOut);
+    static void CALLBACK remind(HWND window, UINT message, UINT_PTR timer, DWORD time);
+    void stopReminding() noexcept;
 
+    RegisterWait registerWait_;
     HWND window_ = nullptr;
     std::uintptr_t nextNumber_ = 1;
     std::atomic<std::uint32_t> ends_{0}; // places given so far
+    bool reminding_ = false;             // the timer runs
     std::vector<std::unique_ptr<Watch>> watches_;
 };
 
