@@ -19,6 +19,7 @@ void HotspotController::runToTheEndOrFail(Procedure procedure) {
     try {
         procedure();
     } catch (...) {
+        ended_ = true; // what the error box's loop dispatches is dropped
         platform_.reportRuntimeError(0, CurrentExceptionMessage().text());
     }
 }
@@ -44,8 +45,12 @@ void HotspotController::onCommandsEnded() {
 
 // The turn runs at once when nothing else runs; otherwise it is called from inside the message
 // loop of a box that a running turn has opened, and it only joins the queue, which that turn
-// works off when its own work is done.
+// works off when its own work is done. Once the program is ending with the runtime error, the
+// turn is dropped.
 void HotspotController::takeTurn(Turn turn) {
+    if (ended_) {
+        return;
+    }
     runToTheEndOrFail([&] {
         waiting_.push_back(turn);
         if (waiting_.size() > 1) {

@@ -13,6 +13,10 @@
 // procedure runs in the middle of another. Ends are taken from the platform one at a time, each
 // only once the one before it has its turn, so that an end taken inside a box's loop never
 // overtakes one that ended before it.
+//
+// A procedure that cannot go on ends the program with the runtime error, whose box runs a message
+// loop too: from then on the controller takes no turn, and a click or a failure that arrives is
+// dropped.
 #pragma once
 
 #include "hotspot/hotspot_view.h"
@@ -65,6 +69,7 @@ private:
     HotspotView& view_;
     PlatformServices& platform_;
     std::deque<Turn> waiting_; // the turn running, first, and those after it
+    bool ended_ = false;       // the runtime error has been reported: no turn is taken any more
 };
 
 } // namespace wavoro

@@ -125,18 +125,9 @@ public:
         ended.pop_front();
         return end;
     }
-    // A box's message loop dispatches what has been posted meanwhile: each box runs the next of
-    // `whileBoxOpen`, if there is one, before the user closes it.
     int showMessage(std::string_view text) override {
         log_.push_back("showMessage " + std::string(text));
-        ++openBoxes;
-        deepestBoxes = std::max(deepestBoxes, openBoxes);
-        if (!whileBoxOpen.empty()) {
-            const std::function<void()> dispatched = std::move(whileBoxOpen.front());
-            whileBoxOpen.pop_front();
-            dispatched();
-        }
-        --openBoxes;
+        boxOpen();
         return 0;
     }
     bool writeBytesToFile(std::string_view path, std::span<const EmbeddedBlob>) override {
@@ -159,8 +150,10 @@ public:
     void attachSkin(std::string_view skinFilePath, std::string_view) override {
         log_.push_back("attachSkin " + std::string(skinFilePath));
     }
+    // The runtime error's box, then the end of the process.
     [[noreturn]] void reportRuntimeError(int code, std::string_view message) override {
         log_.push_back("reportRuntimeError " + std::to_string(code) + " " + std::string(message));
+        boxOpen();
         throw ProcessEnded{code, std::string(message)};
     }
 
@@ -168,6 +161,8 @@ public:
     std::vector<CommandTag> tags; // of each command
     // Commands that have ended, in the order they ended, whose ends have not been taken.
     std::deque<CommandEnd> ended;
+    // A box's message loop dispatches what has been posted meanwhile: each box, the runtime
+    // error's included, runs the next of these, if there is one, before the user closes it.
     std::deque<std::function<void()>> whileBoxOpen;
     int openBoxes = 0;
     int deepestBoxes = 0; // boxes open at once, at most
@@ -176,6 +171,17 @@ public:
     std::size_t longestCommand = SIZE_MAX;
 
 private:
+    void boxOpen() {
+        ++openBoxes;
+        deepestBoxes = std::max(deepestBoxes, openBoxes);
+        if (!whileBoxOpen.empty()) {
+            const std::function<void()> dispatched = std::move(whileBoxOpen.front());
+            whileBoxOpen.pop_front();
+            dispatched();
+        }
+        --openBoxes;
+    }
+
     CallLog& log_;
 };
 

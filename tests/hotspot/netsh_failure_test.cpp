@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,6 +182,51 @@ TEST(NetshFailure, EndsTakenInsideABoxDoNotOvertakeEarlierOnes) {
 
     // Told when nothing has ended, the controller shows nothing.
     EXPECT_TRUE(rig.logOf([&] { rig.controller.onCommandsEnded(); }).empty());
+}
+
+// A turn that ends the program (here for want of memory) shows the runtime error's box, whose
+// message loop still dispatches what arrives: a failure or a click that comes then is dropped,
+// and no box opens over the error's.
+TEST(NetshFailure, NothingRunsWhileTheRuntimeErrorBoxIsOpen) {
+    struct Row {
+        const char* what;
+        std::size_t failsFrom; // bytes of a text that cannot be had
+        std::function<void(Rig&)> turn;
+        std::string error;
+    };
+    const Row table[] = {
+        {"a click", 60, [](Rig& rig) { rig.clickCreate(); },
+         gbk(u8"reportRuntimeError 0 分配 68 字节内存失败!")},
+        {"a report", 90, [](Rig& rig) { rig.lastCommandEnded(1); },
+         gbk(u8"reportRuntimeError 0 分配 95 字节内存失败!")},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.what);
+        Rig rig;
+        rig.view.type(nameEdit, "HomeNet8");
+        rig.view.type(passwordEdit, "12345678");
+        rig.clickWifi();
+        const CommandTag start = rig.platform.tags.back();
+        std::optional<ScopedTextAllocationFailure> outOfMemory;
+        rig.platform.whileBoxOpen.emplace_back([&] {
+            outOfMemory.reset(); // what arrives now could be had
+            rig.platform.ended.push_back({start, 2});
+            rig.controller.onCommandsEnded();
+            rig.controller.onWifiButtonClick();
+            rig.controller.onCreateButtonClick();
+        });
+        outOfMemory.emplace(row.failsFrom);
+        const auto before = static_cast<std::ptrdiff_t>(rig.log.size());
+        EXPECT_THROW(row.turn(rig), ProcessEnded);
+        const CallLog calls(rig.log.begin() + before, rig.log.end());
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back(), row.error) << "nothing after the error";
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const std::string& c) { return c.starts_with("showMessage"); }),
+                  0);
+        EXPECT_EQ(rig.platform.deepestBoxes, 1);
+        EXPECT_TRUE(rig.platform.ended.empty()) << "the end is taken and dropped";
+    }
 }
 
 // A click that arrives while a report is open (a click posted to the button, which the box's
