@@ -19,6 +19,7 @@ void HotspotController::runToTheEndOrFail(Procedure procedure) {
     try {
         procedure();
     } catch (...) {
+        ended_ = true; // what the error box's loop dispatches is dropped
         platform_.reportRuntimeError(0, CurrentExceptionMessage().text());
     }
 }
@@ -31,17 +32,25 @@ void HotspotController::onWifiButtonClick() {
     takeTurn({Turn::Kind::wifiClick});
 }
 
-void HotspotController::onCommandEnded(CommandTag tag, std::uint32_t exitCode) {
-    const std::optional<HotspotCommand> command = commandOfTag(tag);
-    if (exitCode != 0 && command) {
-        takeTurn({Turn::Kind::failure, *command, exitCode});
+// Each end is taken only after the one before it has joined the queue (or run, when the queue was
+// empty): an end taken in the loop of that one's box comes after it.
+void HotspotController::onCommandsEnded() {
+    while (const std::optional<CommandEnd> end = platform_.takeCommandEnd()) {
+        const std::optional<HotspotCommand> command = commandOfTag(end->tag);
+        if (end->exitCode != 0 && command) {
+            takeTurn({Turn::Kind::failure, *command, end->exitCode});
+        }
     }
 }
 
 // The turn runs at once when nothing else runs; otherwise it is called from inside the message
 // loop of a box that a running turn has opened, and it only joins the queue, which that turn
-// works off when its own work is done.
+// works off when its own work is done. Once the program is ending with the runtime error, the
+// turn is dropped.
 void HotspotController::takeTurn(Turn turn) {
+    if (ended_) {
+        return;
+    }
     runToTheEndOrFail([&] {
         waiting_.push_back(turn);
         if (waiting_.size() > 1) {

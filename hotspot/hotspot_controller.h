@@ -10,7 +10,13 @@
 // A message box runs a message loop, so a click or the end of a command can arrive while a box
 // of the program is open; it waits its turn and runs, in the order of arrival, once the box and
 // the procedure that opened it are done. So no box opens inside another box's loop and no click
-// procedure runs in the middle of another.
+// procedure runs in the middle of another. Ends are taken from the platform one at a time, each
+// only once the one before it has its turn, so that an end taken inside a box's loop never
+// overtakes one that ended before it.
+//
+// A procedure that cannot go on ends the program with the runtime error, whose box runs a message
+// loop too: from then on the controller takes no turn, and a click or a failure that arrives is
+// dropped.
 #pragma once
 
 #include "hotspot/hotspot_view.h"
@@ -32,9 +38,10 @@ public:
     void onCreateButtonClick();
     // wifiButton: stops the hosted network when the caption offers stopping, otherwise starts it.
     void onWifiButtonClick();
-    // A command started with `tag` has ended: an exit code other than 0 is reported. Tags of no
-    // command of the controller are passed over.
-    void onCommandEnded(CommandTag tag, std::uint32_t exitCode);
+    // Commands started without waiting may have ended: every end the platform has is taken, in
+    // the order the commands ended, and an exit code other than 0 is reported. Tags of no command
+    // of the controller are passed over.
+    void onCommandsEnded();
 
 private:
     // What waits for its turn.
@@ -62,6 +69,7 @@ private:
     HotspotView& view_;
     PlatformServices& platform_;
     std::deque<Turn> waiting_; // the turn running, first, and those after it
+    bool ended_ = false;       // the runtime error has been reported: no turn is taken any more
 };
 
 } // namespace wavoro

@@ -6,14 +6,21 @@
 #include "platform/types.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace wavoro {
 
 // A number the caller gives a command line it starts without waiting. When the process ends,
-// the window hears of it with this number and the exit code (WindowsPlatform::takeProcessEnd).
+// the end comes back with this number and the exit code (takeCommandEnd).
 using CommandTag = std::uint32_t;
+
+// The end of a command started without waiting: its tag and its exit code.
+struct CommandEnd {
+    CommandTag tag = 0;
+    std::uint32_t exitCode = 0;
+};
 
 class PlatformServices {
 public:
@@ -24,6 +31,11 @@ public:
     // returns after the new process is idle (at most 1000 ms) and never waits for its end,
     // which the window hears of later with the tag.
     virtual bool runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) = 0;
+
+    // Of the commands started without waiting whose process has ended and whose end has not been
+    // taken yet, the one that ended first; none while all of them still run. Each end is taken
+    // once. The window is told when there may be one to take (processEndedMessage on Windows).
+    virtual std::optional<CommandEnd> takeCommandEnd() = 0;
 
     // Task-modal box, caption "信息：", OK only; returns the button code minus one.
     virtual int showMessage(std::string_view text) = 0;

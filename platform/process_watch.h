@@ -1,9 +1,15 @@
 // The processes started without waiting, each watched until it ends, without blocking the
 // window's thread: a wait of the system's thread pool fires once when the process ends, and its
-// callback does nothing but post processEndedMessage, with the watch's number, to the window
-// that hears of ended processes. On the window's thread the number is then taken back
-// (takeEnded): the exit code is read, the wait and the process handle released, and the tag the
-// process was started with comes back with the code.
+// callback does nothing but give the end its place in the order of ends and post
+// processEndedMessage to the window that hears of ended processes. On the window's thread the
+// ends are then taken one at a time (takeFirstEnded), the earliest first: the exit code is read,
+// the wait and the process handle released, and the tag the process was started with comes back
+// with the code.
+//
+// A message is only a sign that there may be an end to take; whatever it names, only a process
+// that has ended is taken. So a post that fails (a full queue) costs nothing but time: a timer on
+// the window posts the message again every second for as long as a process is watched, and a
+// process whose wait could not be made at all is heard of the same way.
 #pragma once
 
 #include "platform/gdi.h"
@@ -11,6 +17,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,32 +25,32 @@
 
 namespace wavoro {
 
-// Posted to the window when a watched process has ended; wParam is the watch's number.
+// Posted to the window when a watched process may have ended; wParam is the number of the watch
+// whose wait fired, 0 from the timer. Each process watched gets the next number, from 1.
 inline constexpr UINT processEndedMessage = WM_APP + 0x101;
-
-// A process that has ended: the tag it was started with and its exit code.
-struct ProcessEnd {
-    CommandTag tag = 0;
-    std::uint32_t exitCode = 0;
-};
 
 class ProcessWatches {
 public:
-    ProcessWatches() = default;
+    // How a wait is made: RegisterWaitForSingleObject, or for a test one that fails.
+    using RegisterWait = decltype(&RegisterWaitForSingleObject);
+
+    explicit ProcessWatches(RegisterWait registerWait = RegisterWaitForSingleObject)
+        : registerWait_(registerWait) {}
     ~ProcessWatches() { releaseAll(); }
     ProcessWatches(const ProcessWatches&) = delete;
     ProcessWatches& operator=(const ProcessWatches&) = delete;
 
-    // The window that hears of ended processes; without one no process is watched.
+    // The window that hears of ended processes, a window of the calling thread, set before the
+    // first process is watched; without one no process is watched.
     void setWindow(HWND window) { window_ = window; }
 
-    // Takes over the process handle and watches the process. Without a window, or when the
-    // wait cannot be made, the handle is closed and the end goes unheard.
+    // Takes over the process handle and watches the process. Without a window the handle is
+    // closed and the end goes unheard.
     void watch(gdi::KernelHandle process, CommandTag tag);
 
-    // For a processEndedMessage: the ended process of that number, its wait and handle
-    // released; none for a number that is no watch (already taken).
-    [[nodiscard]] std::optional<ProcessEnd> takeEnded(std::uintptr_t number);
+    // Of the watched processes that have ended, the one that ended first, its wait and handle
+    // released; none while every one still runs.
+    [[nodiscard]] std::optional<CommandEnd> takeFirstEnded();
 
     // Releases every wait and handle; processes still running are left running.
     void releaseAll() noexcept;
@@ -59,19 +66,30 @@ private:
     };
     using Wait = gdi::Owned<HANDLE, RemoveWait>;
 
-    // What the callback reads: set before the wait is made. The wait is declared last, so that
-    // it is removed before the process handle is closed.
+    // What the callback reads and writes: set before the wait is made. The wait is declared
+    // last, so that it is removed before the process handle is closed.
     struct Watch {
-        HWND window;
-        std::uintptr_t number;
-        CommandTag tag;
+        // The watch's place in the order of ends, given by the first to see the end, the wait's
+        // callback or the window's thread: the next number of `ends`, from 1.
+        std::uint32_t placeInEnds() noexcept;
+
+        HWND window = nullptr;
+        std::uintptr_t number = 0;
+        CommandTag tag = 0;
+        std::atomic<std::uint32_t>* ends = nullptr; // the places given so far
+        std::atomic<std::uint32_t> place{0};        // 0 until the end has been seen
         gdi::KernelHandle process;
         Wait wait;
     };
     static void CALLBACK ended(void* context, BOOLEAN timedOut);
+    static void CALLBACK remind(HWND window, UINT message, UINT_PTR timer, DWORD time);
+    void stopReminding() noexcept;
 
+    RegisterWait registerWait_;
     HWND window_ = nullptr;
     std::uintptr_t nextNumber_ = 1;
+    std::atomic<std::uint32_t> ends_{0}; // places given so far
+    bool reminding_ = false;             // the timer runs
     std::vector<std::unique_ptr<Watch>> watches_;
 };
 

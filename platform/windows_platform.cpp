@@ -126,6 +126,11 @@ bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait, Co
 }
 
 int WindowsPlatform::showMessage(std::string_view text) {
+    // The runtime error's box runs a message loop, and what it dispatches may want a box of its
+    // own; none opens over the error's.
+    if (endingWithRuntimeError()) {
+        return -1;
+    }
     const std::string message = terminated(text);
     const std::string caption(messageCaption);
     return MessageBoxA(nullptr, message.c_str(), caption.c_str(), MB_OK | MB_TASKMODAL) - 1;

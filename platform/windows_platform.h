@@ -27,14 +27,9 @@ public:
     void declareSkinFunction(std::string libraryName, std::string functionName);
     // The loaded forms, for the control property operations; nullptr detaches them.
     void setControlHost(ControlHost* host) { host_ = host; }
-    // The window that hears of the end of each command started without waiting
+    // The window, of this thread, that hears of the end of each command started without waiting
     // (processEndedMessage); without one, the ends go unheard.
     void setProcessEndWindow(HWND window) { watches_.setWindow(window); }
-    // For a processEndedMessage with this number: the tag the process was started with and its
-    // exit code, the process's wait and handle released. None when there is no such process.
-    [[nodiscard]] std::optional<ProcessEnd> takeProcessEnd(std::uintptr_t number) {
-        return watches_.takeEnded(number);
-    }
     // Commands started without waiting whose end has not been taken yet.
     [[nodiscard]] std::size_t watchedProcesses() const { return watches_.count(); }
     // Forms released, every process watch released (the processes go on), the skin library
@@ -44,6 +39,9 @@ public:
     [[nodiscard]] const std::string& programDirectory() const { return programDirectory_; }
 
     bool runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) override;
+    // The process's wait and handle are released with the end.
+    std::optional<CommandEnd> takeCommandEnd() override { return watches_.takeFirstEnded(); }
+    // Once the process is ending with a runtime error, no box: -1 at once.
     int showMessage(std::string_view text) override;
     bool writeBytesToFile(std::string_view path, std::span<const EmbeddedBlob> arrays) override;
     void refreshWindow(ElementId window) override;

@@ -17,9 +17,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
-#include <optional>
-
 namespace wavoro {
 
 namespace {
@@ -47,12 +44,8 @@ public:
         }
     }
 
-    // A netsh command has ended: the controller hears of it with the tag it was started with.
-    void onProcessEnded(std::uintptr_t number) override {
-        if (const std::optional<ProcessEnd> end = platform_.takeProcessEnd(number)) {
-            controller_.onCommandEnded(end->tag, end->exitCode);
-        }
-    }
+    // A netsh command may have ended: the controller takes the ends from the platform.
+    void onProcessEnded() override { controller_.onCommandsEnded(); }
 
 private:
     WindowsPlatform& platform_;

@@ -11,7 +11,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -30,9 +29,9 @@ class FormEventSink {
 public:
     virtual ~FormEventSink() = default;
     virtual void onFormEvent(form::Handler handler, const FormEventArgs& args) = 0;
-    // The main window has been told that a process started without waiting has ended
-    // (processEndedMessage, platform/process_watch.h); `number` is the process's watch.
-    virtual void onProcessEnded(std::uintptr_t number) = 0;
+    // The main window has been told that a process started without waiting may have ended
+    // (processEndedMessage, platform/process_watch.h).
+    virtual void onProcessEnded() = 0;
 };
 
 class MainWindow final : public ControlHost, private KeyFilter {

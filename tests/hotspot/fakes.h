@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,18 +117,17 @@ public:
         tags.push_back(tag);
         return commandsStart && commandLine.size() <= longestCommand;
     }
-    // A box's message loop dispatches what has been posted meanwhile: each box runs the next of
-    // `whileBoxOpen`, if there is one, before the user closes it.
+    std::optional<CommandEnd> takeCommandEnd() override {
+        if (ended.empty()) {
+            return std::nullopt;
+        }
+        const CommandEnd end = ended.front();
+        ended.pop_front();
+        return end;
+    }
     int showMessage(std::string_view text) override {
         log_.push_back("showMessage " + std::string(text));
-        ++openBoxes;
-        deepestBoxes = std::max(deepestBoxes, openBoxes);
-        if (!whileBoxOpen.empty()) {
-            const std::function<void()> dispatched = std::move(whileBoxOpen.front());
-            whileBoxOpen.pop_front();
-            dispatched();
-        }
-        --openBoxes;
+        boxOpen();
         return 0;
     }
     bool writeBytesToFile(std::string_view path, std::span<const EmbeddedBlob>) override {
@@ -150,13 +150,19 @@ public:
     void attachSkin(std::string_view skinFilePath, std::string_view) override {
         log_.push_back("attachSkin " + std::string(skinFilePath));
     }
+    // The runtime error's box, then the end of the process.
     [[noreturn]] void reportRuntimeError(int code, std::string_view message) override {
         log_.push_back("reportRuntimeError " + std::to_string(code) + " " + std::string(message));
+        boxOpen();
         throw ProcessEnded{code, std::string(message)};
     }
 
     std::vector<Text> commands;
     std::vector<CommandTag> tags; // of each command
+    // Commands that have ended, in the order they ended, whose ends have not been taken.
+    std::deque<CommandEnd> ended;
+    // A box's message loop dispatches what has been posted meanwhile: each box, the runtime
+    // error's included, runs the next of these, if there is one, before the user closes it.
     std::deque<std::function<void()>> whileBoxOpen;
     int openBoxes = 0;
     int deepestBoxes = 0; // boxes open at once, at most
@@ -165,6 +171,17 @@ public:
     std::size_t longestCommand = SIZE_MAX;
 
 private:
+    void boxOpen() {
+        ++openBoxes;
+        deepestBoxes = std::max(deepestBoxes, openBoxes);
+        if (!whileBoxOpen.empty()) {
+            const std::function<void()> dispatched = std::move(whileBoxOpen.front());
+            whileBoxOpen.pop_front();
+            dispatched();
+        }
+        --openBoxes;
+    }
+
     CallLog& log_;
 };
 
@@ -184,14 +201,19 @@ struct Rig {
     CallLog clickWifi() {
         return logOf([this] { controller.onWifiButtonClick(); });
     }
-    // The process of the last command started has ended.
-    CallLog lastCommandEnded(std::uint32_t exitCode) {
-        return logOf([this, exitCode] {
-            controller.onCommandEnded(platform.tags.at(platform.tags.size() - 1), exitCode);
+    // The process of a command has ended, and the window is told.
+    CallLog commandEnded(CommandTag tag, std::uint32_t exitCode) {
+        return logOf([this, tag, exitCode] {
+            platform.ended.push_back({tag, exitCode});
+            controller.onCommandsEnded();
         });
     }
+    // The process of the last command started has ended.
+    CallLog lastCommandEnded(std::uint32_t exitCode) {
+        return commandEnded(platform.tags.at(platform.tags.size() - 1), exitCode);
+    }
 
-private:
+    // Runs `click` and returns what it logged.
     template <class Click>
     CallLog logOf(Click click) {
         const std::size_t before = log.size();

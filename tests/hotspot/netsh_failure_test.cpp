@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace wavoro {
 namespace {
@@ -100,7 +104,7 @@ TEST(NetshFailure, ExitCodeZeroAndUnknownTagsShowNothing) {
     rig.clickWifi();
     EXPECT_TRUE(rig.lastCommandEnded(0).empty());
     for (const CommandTag tag : {0u, 5u}) {
-        rig.controller.onCommandEnded(tag, 1);
+        rig.commandEnded(tag, 1);
     }
     EXPECT_EQ(rig.log.back(), "runCommandLine netsh wlan start hostednetwork");
 }
@@ -112,7 +116,7 @@ TEST(NetshFailure, FailureDuringAClicksBoxIsShownAfterTheClick) {
     rig.clickWifi();
     const CommandTag start = rig.platform.tags.back();
     rig.view.type(nameEdit, "short");
-    rig.platform.whileBoxOpen.emplace_back([&] { rig.controller.onCommandEnded(start, 1); });
+    rig.platform.whileBoxOpen.emplace_back([&] { rig.commandEnded(start, 1); });
     const std::string nameMessage = shown(gbk(u8"名称不长度不能小于8位，请重新输入！"));
     const std::string passwordMessage = shown(gbk(u8"密码长度不能小于8位，请重新输入！"));
     EXPECT_EQ(rig.clickCreate(),
@@ -133,11 +137,11 @@ TEST(NetshFailure, FailuresAreShownOneAtATimeInTheOrderTheyEnded) {
     rig.clickWifi();
     const std::vector<CommandTag> tags = rig.platform.tags; // create, start, stop
     rig.platform.whileBoxOpen.emplace_back([&] {
-        rig.controller.onCommandEnded(tags[2], 2);
-        rig.controller.onCommandEnded(tags[0], 0); // succeeded: nothing to show
-        rig.controller.onCommandEnded(tags[1], 3);
+        rig.commandEnded(tags[2], 2);
+        rig.commandEnded(tags[0], 0); // succeeded: nothing to show
+        rig.commandEnded(tags[1], 3);
     });
-    rig.platform.whileBoxOpen.emplace_back([&] { rig.controller.onCommandEnded(tags[0], 4); });
+    rig.platform.whileBoxOpen.emplace_back([&] { rig.commandEnded(tags[0], 4); });
     EXPECT_EQ(
         rig.lastCommandEnded(1),
         (CallLog{shown(report(u8"停止无线热点", u8"1")), shown(report(u8"停止无线热点", u8"2")),
@@ -145,13 +149,84 @@ TEST(NetshFailure, FailuresAreShownOneAtATimeInTheOrderTheyEnded) {
     EXPECT_EQ(rig.platform.deepestBoxes, 1);
 
     rig.platform.commandsStart = false;
-    rig.platform.whileBoxOpen.emplace_back([&] { rig.controller.onCommandEnded(tags[1], 5); });
+    rig.platform.whileBoxOpen.emplace_back([&] { rig.commandEnded(tags[1], 5); });
     EXPECT_EQ(rig.clickWifi(), (CallLog{gbk(u8"setCaption wifiButton 停止"),
                                         "runCommandLine netsh wlan start hostednetwork",
                                         gbk(u8"setCaption wifiButton 启动"),
                                         shown(gbk(u8"无法运行 netsh 命令，请检查后重试！")),
                                         shown(report(u8"启动无线热点", u8"5"))}));
     EXPECT_EQ(rig.platform.deepestBoxes, 1);
+}
+
+// Ends are taken from the platform one at a time: commands that had all ended when the window was
+// told are reported in the order they ended even when the window is told again inside the first
+// report's box, and one that ends while a later report is open comes after all of them. Taken
+// all at once, the ones left over would come after those taken inside the box.
+TEST(NetshFailure, EndsTakenInsideABoxDoNotOvertakeEarlierOnes) {
+    Rig rig;
+    rig.view.type(nameEdit, "HomeNet8");
+    rig.view.type(passwordEdit, "12345678");
+    rig.clickCreate();
+    rig.clickWifi();
+    rig.clickWifi();
+    const std::vector<CommandTag> tags = rig.platform.tags; // create, start, stop
+    rig.platform.ended = {{tags[2], 1}, {tags[0], 0}, {tags[1], 2}, {99, 3}, {tags[0], 4}};
+    rig.platform.whileBoxOpen.emplace_back([&] { rig.controller.onCommandsEnded(); });
+    rig.platform.whileBoxOpen.emplace_back([&] { rig.commandEnded(tags[1], 5); });
+    EXPECT_EQ(
+        rig.logOf([&] { rig.controller.onCommandsEnded(); }),
+        (CallLog{shown(report(u8"停止无线热点", u8"1")), shown(report(u8"启动无线热点", u8"2")),
+                 shown(report(u8"创建无线热点", u8"4")), shown(report(u8"启动无线热点", u8"5"))}));
+    EXPECT_EQ(rig.platform.deepestBoxes, 1);
+    EXPECT_TRUE(rig.platform.ended.empty());
+
+    // Told when nothing has ended, the controller shows nothing.
+    EXPECT_TRUE(rig.logOf([&] { rig.controller.onCommandsEnded(); }).empty());
+}
+
+// A turn that ends the program (here for want of memory) shows the runtime error's box, whose
+// message loop still dispatches what arrives: a failure or a click that comes then is dropped,
+// and no box opens over the error's.
+TEST(NetshFailure, NothingRunsWhileTheRuntimeErrorBoxIsOpen) {
+    struct Row {
+        const char* what;
+        std::size_t failsFrom; // bytes of a text that cannot be had
+        std::function<void(Rig&)> turn;
+        std::string error;
+    };
+    const Row table[] = {
+        {"a click", 60, [](Rig& rig) { rig.clickCreate(); },
+         gbk(u8"reportRuntimeError 0 分配 68 字节内存失败!")},
+        {"a report", 90, [](Rig& rig) { rig.lastCommandEnded(1); },
+         gbk(u8"reportRuntimeError 0 分配 95 字节内存失败!")},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.what);
+        Rig rig;
+        rig.view.type(nameEdit, "HomeNet8");
+        rig.view.type(passwordEdit, "12345678");
+        rig.clickWifi();
+        const CommandTag start = rig.platform.tags.back();
+        std::optional<ScopedTextAllocationFailure> outOfMemory;
+        rig.platform.whileBoxOpen.emplace_back([&] {
+            outOfMemory.reset(); // what arrives now could be had
+            rig.platform.ended.push_back({start, 2});
+            rig.controller.onCommandsEnded();
+            rig.controller.onWifiButtonClick();
+            rig.controller.onCreateButtonClick();
+        });
+        outOfMemory.emplace(row.failsFrom);
+        const auto before = static_cast<std::ptrdiff_t>(rig.log.size());
+        EXPECT_THROW(row.turn(rig), ProcessEnded);
+        const CallLog calls(rig.log.begin() + before, rig.log.end());
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back(), row.error) << "nothing after the error";
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const std::string& c) { return c.starts_with("showMessage"); }),
+                  0);
+        EXPECT_EQ(rig.platform.deepestBoxes, 1);
+        EXPECT_TRUE(rig.platform.ended.empty()) << "the end is taken and dropped";
+    }
 }
 
 // A click that arrives while a report is open (a click posted to the button, which the box's

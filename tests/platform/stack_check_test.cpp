@@ -25,6 +25,7 @@ struct RuntimeError {
 class ErrorRecorder final : public wavoro::PlatformServices {
 public:
     bool runCommandLine(std::string_view, bool, wavoro::CommandTag) override { return false; }
+    std::optional<wavoro::CommandEnd> takeCommandEnd() override { return std::nullopt; }
     int showMessage(std::string_view) override { return 0; }
     bool writeBytesToFile(std::string_view, std::span<const EmbeddedBlob>) override {
         return false;

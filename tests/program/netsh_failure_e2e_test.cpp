@@ -3,6 +3,7 @@
 // running time the test chooses through netsh-exit.txt beside it. Each failing command is reported
 // in one box after the click, the window stays as the click left it, boxes come one at a time, and
 // the program still ends at once with 0 while a netsh runs.
+#include "platform/process_watch.h"
 #include "tests/program/program_run.h"
 #include "tests/support/process_usage.h"
 
@@ -214,6 +215,32 @@ TEST(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
     EXPECT_EQ(app.text(nameEdit), "");
     EXPECT_EQ(app.text(createButton), createCaption);
     EXPECT_EQ(app.text(wifiButton), "停止");
+    PostMessageA(app.window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.waitForExit(), 0u);
+}
+
+// A message that says a process has ended while netsh still runs, whether it names netsh's watch
+// (the first, 1), a watch there is not, or none, shows nothing and leaves netsh watched: when
+// netsh does end, failing, its own report comes, once.
+TEST(NetshFailure, AnEndMessageWhileNetshRunsShowsNothing) {
+    NetshRun app;
+    ASSERT_TRUE(app.running());
+    netshEnds(9, 8000);
+    app.click(wifiButton);
+    ASSERT_TRUE(waitForStarted(1));
+    for (const WPARAM number : {1u, 2u, 0u}) {
+        PostMessageA(app.window(), processEndedMessage, number, 0);
+    }
+    // Posted after them, a character typed into the name field shows once they have been handled.
+    PostMessageA(app.control(nameEdit), WM_CHAR, 'x', 0);
+    ASSERT_TRUE(app.waitForText(nameEdit, "x"));
+    const std::string early = app.answerBox(1000);
+    EXPECT_EQ(early, "(no box)");
+    ASSERT_EQ(records("netsh-ended.bin"), 0u) << "netsh must still run";
+    const std::string report = app.answerBox(20000);
+    EXPECT_EQ(report, failureBox("启动无线热点", "9"));
+    EXPECT_EQ(records("netsh-ended.bin"), 1u);
+    EXPECT_EQ(app.answerBox(500), "(no box)");
     PostMessageA(app.window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(app.waitForExit(), 0u);
 }

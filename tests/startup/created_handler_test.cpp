@@ -7,6 +7,7 @@
 
 #include "tests/support/win_check.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
 
     bool runCommandLine(std::string_view, bool, wavoro::CommandTag) override {
         return record("runCommandLine");
+    }
+    std::optional<wavoro::CommandEnd> takeCommandEnd() override {
+        record("takeCommandEnd");
+        return std::nullopt;
     }
     int showMessage(std::string_view) override {
         record("showMessage");

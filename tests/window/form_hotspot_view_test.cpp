@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,6 +20,7 @@ using Read = std::tuple<ElementId, ElementId, PropertyNumber>;
 class RecordingPlatform : public PlatformServices {
 public:
     bool runCommandLine(std::string_view, bool, CommandTag) override { return true; }
+    std::optional<CommandEnd> takeCommandEnd() override { return std::nullopt; }
     int showMessage(std::string_view) override { return 0; }
     bool writeBytesToFile(std::string_view, std::span<const EmbeddedBlob>) override { return true; }
     void refreshWindow(ElementId window) override { refreshed.push_back(window); }

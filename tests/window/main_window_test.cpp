@@ -52,7 +52,7 @@ public:
             onCreated();
         }
     }
-    void onProcessEnded(std::uintptr_t number) override { endedProcesses.push_back(number); }
+    void onProcessEnded() override { ++processEnds; }
     [[nodiscard]] int count(Handler handler) const {
         int n = 0;
         for (Handler h : events) {
@@ -62,7 +62,7 @@ public:
     }
 
     std::vector<Handler> events;
-    std::vector<std::uintptr_t> endedProcesses;
+    int processEnds = 0;
     FormEventArgs lastArgs;
     std::function<void()> onCreated;
 };
