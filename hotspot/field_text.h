@@ -7,7 +7,7 @@
 #pragma once
 
 #include "hotspot/text_allocation.h"
-#include "platform/types.h"
+#include "hotspot/types.h"
 
 #include <string_view>
 

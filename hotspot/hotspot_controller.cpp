@@ -1,8 +1,8 @@
 #include "hotspot/hotspot_controller.h"
 
 #include "hotspot/field_text.h"
+#include "hotspot/runtime_error_text.h"
 #include "hotspot/texts.h"
-#include "platform/runtime_error_text.h"
 
 namespace wavoro {
 

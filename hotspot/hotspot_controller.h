@@ -21,7 +21,7 @@
 
 #include "hotspot/hotspot_view.h"
 #include "hotspot/netsh_failure.h"
-#include "platform/platform_services.h"
+#include "hotspot/platform_services.h"
 
 #include <cstdint>
 #include <deque>

@@ -3,7 +3,7 @@
 // tests supply one that stores values.
 #pragma once
 
-#include "platform/types.h"
+#include "hotspot/types.h"
 
 #include <cstdint>
 

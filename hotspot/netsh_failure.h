@@ -2,8 +2,8 @@
 // shown when one of them ends with an exit code other than 0.
 #pragma once
 
-#include "platform/platform_services.h"
-#include "platform/types.h"
+#include "hotspot/platform_services.h"
+#include "hotspot/types.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,8 +2,8 @@
 // memory for a text cannot be had.
 #pragma once
 
-#include "platform/memory_exhausted.h"
-#include "platform/types.h"
+#include "hotspot/memory_exhausted.h"
+#include "hotspot/types.h"
 
 #include <cstddef>
 

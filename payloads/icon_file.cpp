@@ -1,6 +1,6 @@
 #include "payloads/icon_file.h"
 
-#include "platform/little_endian.h"
+#include "common/little_endian.h"
 
 #include <cstddef>
 

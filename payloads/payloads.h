@@ -2,7 +2,7 @@
 // start, their paths, the banner picture and the window icon.
 #pragma once
 
-#include "platform/embedded_blob.h"
+#include "hotspot/embedded_blob.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // forms, their window handles, and their release at the end of the program.
 #pragma once
 
-#include "platform/types.h"
+#include "hotspot/types.h"
 
 namespace wavoro {
 

@@ -1,4 +1,4 @@
-#include "platform/memory_exhausted.h"
+#include "hotspot/memory_exhausted.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 #include "platform/library_function.h"
 
-#include "platform/platform_services.h"
+#include "common/startup_trace.h"
+#include "hotspot/platform_services.h"
 #include "platform/stack_checked_call.h"
-#include "platform/startup_trace.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // The program's blocks come from the C heap as they are.
-#include "platform/memory_exhausted.h"
+#include "hotspot/memory_exhausted.h"
 
 namespace wavoro {
 

@@ -1,7 +1,7 @@
 // The program's global operator new and delete, every replaceable form: blocks come from
 // obtainBlock, and a block that cannot be had raises MemoryExhausted with the size asked for,
 // so that exhausted memory anywhere in the program is reported with its size.
-#include "platform/memory_exhausted.h"
+#include "hotspot/memory_exhausted.h"
 
 #include <cstddef>
 #include <new>

@@ -23,7 +23,7 @@ std::uint32_t ProcessWatches::Watch::placeInEnds() noexcept {
     return seen;
 }
 
-void ProcessWatches::watch(gdi::KernelHandle process, CommandTag tag) {
+void ProcessWatches::watch(KernelHandle process, CommandTag tag) {
     if (window_ == nullptr) {
         return;
     }

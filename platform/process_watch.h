@@ -12,8 +12,8 @@
 // process whose wait could not be made at all is heard of the same way.
 #pragma once
 
-#include "platform/gdi.h"
-#include "platform/platform_services.h"
+#include "common/owned_handle.h"
+#include "hotspot/platform_services.h"
 
 #include <windows.h>
 
@@ -46,7 +46,7 @@ public:
 
     // Takes over the process handle and watches the process. Without a window the handle is
     // closed and the end goes unheard.
-    void watch(gdi::KernelHandle process, CommandTag tag);
+    void watch(KernelHandle process, CommandTag tag);
 
     // Of the watched processes that have ended, the one that ended first, its wait and handle
     // released; none while every one still runs.
@@ -64,7 +64,7 @@ private:
     struct RemoveWait {
         void operator()(HANDLE wait) const { UnregisterWaitEx(wait, INVALID_HANDLE_VALUE); }
     };
-    using Wait = gdi::Owned<HANDLE, RemoveWait>;
+    using Wait = Owned<HANDLE, RemoveWait>;
 
     // What the callback reads and writes: set before the wait is made. The wait is declared
     // last, so that it is removed before the process handle is closed.
@@ -78,7 +78,7 @@ private:
         CommandTag tag = 0;
         std::atomic<std::uint32_t>* ends = nullptr; // the places given so far
         std::atomic<std::uint32_t> place{0};        // 0 until the end has been seen
-        gdi::KernelHandle process;
+        KernelHandle process;
         Wait wait;
     };
     static void CALLBACK ended(void* context, BOOLEAN timedOut);

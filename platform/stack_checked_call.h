@@ -4,7 +4,7 @@
 // windows.h, so that the same code also builds as an i386 Linux program for its test.
 #pragma once
 
-#include "platform/platform_services.h"
+#include "hotspot/platform_services.h"
 
 #include <cstdint>
 #include <string_view>

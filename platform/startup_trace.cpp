@@ -5,7 +5,7 @@
 //   TIME_MS<TAB>STEP
 // TIME_MS counts from the creation of the process. A skin engine built with the trace finds
 // the program's recorder through the export wavoro_trace_mark.
-#include "platform/startup_trace.h"
+#include "common/startup_trace.h"
 
 #include <windows.h>
 

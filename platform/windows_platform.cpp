@@ -1,11 +1,11 @@
 #include "platform/windows_platform.h"
 
+#include "common/owned_handle.h"
+#include "common/startup_trace.h"
+#include "common/system_library.h"
+#include "hotspot/runtime_error_text.h"
 #include "platform/fatal_error.h"
-#include "platform/gdi.h"
 #include "platform/program_path.h"
-#include "platform/runtime_error_text.h"
-#include "platform/startup_trace.h"
-#include "platform/system_library.h"
 
 #include <windows.h>
 
@@ -114,8 +114,8 @@ bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait, Co
                         nullptr, &startup, &info)) {
         return false;
     }
-    const gdi::KernelHandle thread(info.hThread);
-    gdi::KernelHandle process(info.hProcess);
+    const KernelHandle thread(info.hThread);
+    KernelHandle process(info.hProcess);
     if (wait) {
         WaitForSingleObject(process.get(), INFINITE);
         return true;
@@ -142,8 +142,8 @@ bool WindowsPlatform::writeBytesToFile(std::string_view path,
     if (name.empty()) {
         return false;
     }
-    const gdi::KernelHandle file(CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+    const KernelHandle file(CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
         return false;
     }

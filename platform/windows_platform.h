@@ -2,9 +2,9 @@
 // start-up and end-of-program steps that the platform operations depend on.
 #pragma once
 
+#include "hotspot/platform_services.h"
 #include "platform/control_host.h"
 #include "platform/library_function.h"
-#include "platform/platform_services.h"
 #include "platform/process_watch.h"
 
 #include <optional>

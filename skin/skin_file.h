@@ -17,7 +17,7 @@
 // Nothing may follow the last image.
 #pragma once
 
-#include "platform/little_endian.h"
+#include "common/little_endian.h"
 
 #include <cstddef>
 #include <cstdint>

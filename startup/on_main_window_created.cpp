@@ -1,8 +1,8 @@
 #include "startup/startup.h"
 
+#include "common/startup_trace.h"
+#include "hotspot/platform_services.h"
 #include "payloads/payloads.h"
-#include "platform/platform_services.h"
-#include "platform/startup_trace.h"
 
 namespace wavoro {
 

@@ -3,11 +3,11 @@
 // end-of-program clean-up releases what the run took.
 #include "startup/startup.h"
 
+#include "common/skin_export.h"
+#include "common/startup_trace.h"
 #include "hotspot/hotspot_controller.h"
+#include "hotspot/runtime_error_text.h"
 #include "payloads/payloads.h"
-#include "platform/runtime_error_text.h"
-#include "platform/skin_export.h"
-#include "platform/startup_trace.h"
 #include "platform/windows_platform.h"
 #include "window/banner_press.h"
 #include "window/form_hotspot_view.h"

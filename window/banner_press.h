@@ -1,7 +1,7 @@
 // The handler of the left button going down on bannerPicture.
 #pragma once
 
-#include "platform/platform_services.h"
+#include "hotspot/platform_services.h"
 
 namespace wavoro {
 

@@ -1,6 +1,6 @@
 #include "window/control_painting.h"
 
-#include "platform/gdi.h"
+#include "common/gdi.h"
 #include "window/form_values.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "hotspot/hotspot_view.h"
-#include "platform/platform_services.h"
+#include "hotspot/platform_services.h"
 
 namespace wavoro {
 

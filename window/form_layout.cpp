@@ -1,6 +1,6 @@
 #include "window/form_layout.h"
 
-#include "platform/little_endian.h"
+#include "common/little_endian.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "hotspot/texts.h"
-#include "platform/types.h"
+#include "hotspot/types.h"
 #include "window/form_kinds.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // MainWindow: building the window and its controls from the form, and taking them down.
 #include "window/main_window_element.h"
 
-#include "platform/startup_trace.h"
+#include "common/startup_trace.h"
 
 #include <commctrl.h>
 

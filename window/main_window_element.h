@@ -2,7 +2,7 @@
 // conversions of property values. For those files only; the chief header is main_window.h.
 #pragma once
 
-#include "platform/gdi.h"
+#include "common/gdi.h"
 #include "window/control_painting.h"
 #include "window/form_layout.h"
 #include "window/jpeg_picture.h"

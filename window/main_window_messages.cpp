@@ -2,8 +2,8 @@
 // raise.
 #include "window/main_window_element.h"
 
+#include "common/startup_trace.h"
 #include "platform/process_watch.h"
-#include "platform/startup_trace.h"
 
 #include <windowsx.h>
 

@@ -1,8 +1,8 @@
 #include "window/window_runtime.h"
 
+#include "hotspot/platform_services.h"
+#include "hotspot/runtime_error_text.h"
 #include "platform/fatal_error.h"
-#include "platform/platform_services.h"
-#include "platform/runtime_error_text.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,10 +1,10 @@
-// The engine's drawing helpers over the scoped GDI objects of platform/gdi.h: the canvas of a
+// The engine's drawing helpers over the scoped GDI objects of common/gdi.h: the canvas of a
 // memory bitmap, and colour fills without a brush.
 #pragma once
 
 #include "skin/engine/win32.h"
 
-#include "platform/gdi.h"
+#include "common/gdi.h"
 #include "skin/engine/canvas.h"
 
 #include <cstdint>

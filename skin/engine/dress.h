@@ -5,7 +5,7 @@
 
 #include "skin/engine/win32.h"
 
-#include "platform/gdi.h"
+#include "common/gdi.h"
 #include "skin/engine/engine.h"
 
 namespace wavoro::skin {

@@ -6,7 +6,7 @@
 #include "skin/engine/dress.h"
 #include "skin/engine/frame_layout.h"
 
-#include "platform/startup_trace.h"
+#include "common/startup_trace.h"
 
 #include <windowsx.h>
 

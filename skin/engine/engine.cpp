@@ -1,7 +1,7 @@
 #include "skin/engine/engine.h"
 
-#include "platform/startup_trace.h"
-#include "platform/system_library.h"
+#include "common/startup_trace.h"
+#include "common/system_library.h"
 
 namespace wavoro::skin {
 
@@ -23,8 +23,8 @@ public:
     }
 
     SkinError read(const char* path) {
-        const gdi::KernelHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const KernelHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.valid()) {
             return SkinError::Unreadable;
         }

@@ -6,7 +6,7 @@
 
 #include "skin/engine/win32.h"
 
-#include "platform/gdi.h"
+#include "common/gdi.h"
 #include "skin/skin_file.h"
 
 #include <dwmapi.h>

@@ -1,7 +1,7 @@
 // jedata.dll: the skin engine's one entry point and the library's own start and end.
 #include "skin/engine/engine.h"
 
-#include "platform/skin_export.h"
+#include "common/skin_export.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ wavoro::skin::SkinError attach(const char* skinFile) {
 
 // Reads and checks the skin file, then dresses the calling thread's windows, those that exist
 // and those made later. Returns 0, or the reason the file was refused (SkinError), in which
-// case nothing has changed. The second text is not used. (Declared in platform/skin_export.h.)
+// case nothing has changed. The second text is not used. (Declared in common/skin_export.h.)
 extern "C" __declspec(dllexport) int WAVORO_SKIN_EXPORT_CALL
     SkinH_AttachEx(const char* skinFile, const char* /*unused*/) {
     return static_cast<int>(attach(skinFile));

@@ -1,7 +1,7 @@
 // The start-up trace inside a traced skin engine: each mark goes to the recorder of the
 // program that loaded the engine (its export wavoro_trace_mark), and is dropped when that
 // program records nothing.
-#include "platform/startup_trace.h"
+#include "common/startup_trace.h"
 
 #include "skin/engine/win32.h"
 

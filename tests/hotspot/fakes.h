@@ -4,7 +4,7 @@
 
 #include "hotspot/hotspot_controller.h"
 #include "hotspot/hotspot_view.h"
-#include "platform/platform_services.h"
+#include "hotspot/platform_services.h"
 #include "tests/support/text_bytes.h"
 
 #include <algorithm>

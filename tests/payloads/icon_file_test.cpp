@@ -1,7 +1,7 @@
 // The window's icon is rebuilt from the icon group resource: it must come out as the
 // committed icon file, byte for byte, and a damaged group must give no icon at all.
+#include "common/little_endian.h"
 #include "payloads/icon_file.h"
-#include "platform/little_endian.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // same resources: the window's icon rebuilt from the icon group is the committed icon file,
 // the banner is the committed picture, and the two skin files are byte arrays of exactly the
 // files built for this target.
+#include "common/little_endian.h"
 #include "payloads/payloads.h"
-#include "platform/little_endian.h"
 
 #include "tests/support/win_check.h"
 #include "tests/support/win_support.h"

@@ -2,8 +2,8 @@
 // failed allocation tells its size, the runtime error's texts are made without memory, and a
 // click that runs out of memory on a long field ends the program with that size.
 #include "hotspot/hotspot_controller.h"
-#include "platform/memory_exhausted.h"
-#include "platform/runtime_error_text.h"
+#include "hotspot/memory_exhausted.h"
+#include "hotspot/runtime_error_text.h"
 #include "tests/hotspot/fakes.h"
 #include "tests/support/failing_memory_block.h"
 #include "tests/support/text_bytes.h"

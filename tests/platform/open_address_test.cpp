@@ -5,7 +5,7 @@
 // its own file through WindowsPlatform::openWebAddress. The copy the shell starts (with the
 // environment variable below and no arguments) writes a mark file and ends; the first one
 // waits for the mark and checks that the shell library is now loaded.
-#include "platform/gdi.h"
+#include "common/owned_handle.h"
 #include "platform/windows_platform.h"
 
 #include <windows.h>
@@ -34,9 +34,8 @@ int main() {
     const std::string mark = ownPath() + ".opened";
     char value[8] = {};
     if (GetEnvironmentVariableA(childVariable, value, sizeof value) > 0) {
-        const wavoro::gdi::KernelHandle file(CreateFileA(mark.c_str(), GENERIC_WRITE, 0, nullptr,
-                                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                                         nullptr));
+        const wavoro::KernelHandle file(CreateFileA(mark.c_str(), GENERIC_WRITE, 0, nullptr,
+                                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         return file.valid() ? 0 : 1;
     }
 

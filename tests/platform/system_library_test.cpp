@@ -6,7 +6,7 @@
 // Run by CTest as: system_library_test <jedata.dll> <skin file>. It opens its own file through
 // WindowsPlatform::openWebAddress; the copy the shell starts (with the environment variable
 // below) ends at once.
-#include "platform/skin_export.h"
+#include "common/skin_export.h"
 #include "platform/windows_platform.h"
 
 #include <windows.h>

@@ -26,9 +26,9 @@ std::string failureBox(const std::string& action, const std::string& code) {
 // How the next netsh started ends: with `code` after `delay` milliseconds.
 void netshEnds(unsigned long code, unsigned long delay = 0) {
     const std::string line = std::to_string(code) + " " + std::to_string(delay);
-    const gdi::KernelHandle file(CreateFileA(netshFile("netsh-exit.txt").c_str(), GENERIC_WRITE,
-                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const KernelHandle file(CreateFileA(netshFile("netsh-exit.txt").c_str(), GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
 }

@@ -6,7 +6,7 @@
 // start, before the command line is recorded: "CODE" or "CODE DELAY", the exit code as an unsigned
 // decimal number and the milliseconds to run before ending. Without the file it ends at once with
 // 0. When it ends it appends its command line to netsh-ended.bin the same way.
-#include "platform/gdi.h"
+#include "common/owned_handle.h"
 
 #include <windows.h>
 
@@ -24,9 +24,9 @@ std::string besideMe(const char* name) {
 }
 
 bool append(const std::string& path, const std::string& record) {
-    const wavoro::gdi::KernelHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA,
-                                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const wavoro::KernelHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA,
+                                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
         return false;
     }

@@ -18,7 +18,7 @@
 //                            until its first window is visible; with MS, waits that long and
 //                            prints "working_set B" and "private_bytes B" of the program;
 //                            then closes that window and waits for the program to end
-#include "platform/gdi.h"
+#include "common/owned_handle.h"
 #include "tests/support/message_box.h"
 
 #include <windows.h>
@@ -73,7 +73,7 @@ std::vector<HWND> visibleMainWindows() {
 // library is loaded or released: it is read once the process has settled, waiting for input
 // with none pending, so that no library is coming or going meanwhile.
 std::string processModulePath(DWORD processId, const char* name) {
-    const wavoro::gdi::KernelHandle owner(
+    const wavoro::KernelHandle owner(
         OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
     const HANDLE process = owner.get();
     if (process == nullptr) {
@@ -129,10 +129,10 @@ int box(int tenths) {
 }
 
 int hold(int tenths, int count, char** files) {
-    std::vector<wavoro::gdi::KernelHandle> handles;
+    std::vector<wavoro::KernelHandle> handles;
     for (int i = 0; i < count; ++i) {
-        wavoro::gdi::KernelHandle h(CreateFileA(files[i], GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        wavoro::KernelHandle h(CreateFileA(files[i], GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!h.valid()) {
             std::printf("cannot open %s\n", files[i]);
             return 1;
@@ -155,8 +155,8 @@ int closeMainWindows() {
 }
 
 int writable(const char* file) {
-    const wavoro::gdi::KernelHandle h(CreateFileA(file, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    const wavoro::KernelHandle h(CreateFileA(file, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr));
     std::printf("%s\n", h.valid() ? "writable" : "locked");
     return 0;
 }
@@ -194,8 +194,8 @@ int launch(char* program, int lingerMs) {
         std::printf("cannot start\n");
         return 1;
     }
-    const wavoro::gdi::KernelHandle child(process.hProcess);
-    const wavoro::gdi::KernelHandle childThread(process.hThread);
+    const wavoro::KernelHandle child(process.hProcess);
+    const wavoro::KernelHandle childThread(process.hThread);
     HWND window = nullptr;
     const ULONGLONG deadline = GetTickCount64() + 30000;
     while (window == nullptr && GetTickCount64() < deadline) {

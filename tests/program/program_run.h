@@ -7,7 +7,7 @@
 // and end it.
 #pragma once
 
-#include "platform/gdi.h"
+#include "common/owned_handle.h"
 #include "tests/support/message_box.h"
 #include "tests/support/win_check.h"
 #include "tests/support/win_support.h"
@@ -234,8 +234,8 @@ private:
 
     HWND findWindow() const { return findTopLevel(processId_, nullptr, title); }
 
-    gdi::KernelHandle process_;
-    gdi::KernelHandle processThread_;
+    KernelHandle process_;
+    KernelHandle processThread_;
     DWORD processId_ = 0;
     bool started_ = false;
     HWND window_ = nullptr;

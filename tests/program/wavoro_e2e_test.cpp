@@ -263,8 +263,8 @@ TEST_F(Wavoro, NetshOnlyFromTheSystemDirectory) {
 
 // An empty file, the trigger of a memory plan.
 void createFile(const std::string& path) {
-    const gdi::KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+    const KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 // The runtime error box for exhausted memory: "分配 N 字节内存失败!" with the size asked for.
@@ -408,8 +408,8 @@ WritableCode leastProgramsWritableCode() {
         ADD_FAILURE() << "minimal_window.exe could not be started";
         return {};
     }
-    const gdi::KernelHandle process(info.hProcess);
-    const gdi::KernelHandle thread(info.hThread);
+    const KernelHandle process(info.hProcess);
+    const KernelHandle thread(info.hThread);
     HWND window = nullptr;
     EXPECT_TRUE(waitUntil(
         [&] { return (window = findTopLevel(info.dwProcessId, "MinimalWindow")) != nullptr; },

@@ -3,7 +3,7 @@
 // notes its first paint in the traced builds, and the message loop.
 #pragma once
 
-#include "platform/startup_trace.h"
+#include "common/startup_trace.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 // The created handler of MainWindow against a recording platform: the skin engine is written
 // first, then the skin file it is about to read, each from its own byte array to its fixed
 // path, and only then is the skin attached with the skin file's path and the empty text.
+#include "hotspot/platform_services.h"
 #include "payloads/payloads.h"
-#include "platform/platform_services.h"
 #include "startup/startup.h"
 
 #include "tests/support/win_check.h"

@@ -1,6 +1,6 @@
 #include "tests/support/failing_memory_block.h"
 
-#include "platform/memory_exhausted.h"
+#include "hotspot/memory_exhausted.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,7 +2,7 @@
 // private memory; and its memory that is writable and executable at once.
 #pragma once
 
-#include "platform/gdi.h"
+#include "common/owned_handle.h"
 
 #include <windows.h>
 
@@ -24,7 +24,7 @@ inline DWORD openHandles(HANDLE process, std::uintptr_t highestValue = 0x8000) {
         HANDLE copy = nullptr;
         if (DuplicateHandle(process, reinterpret_cast<HANDLE>(value), GetCurrentProcess(), &copy, 0,
                             FALSE, DUPLICATE_SAME_ACCESS)) {
-            const gdi::KernelHandle owned(copy);
+            const KernelHandle owned(copy);
             ++count;
         }
     }
@@ -69,7 +69,7 @@ inline DWORD WINAPI endAtOnce(void* /*unused*/) {
 }
 inline std::uint64_t threadMemory() {
     const std::uint64_t before = privateBytes(GetCurrentProcess());
-    const gdi::KernelHandle thread(
+    const KernelHandle thread(
         CreateThread(nullptr, 0, endAtOnce, nullptr, CREATE_SUSPENDED, nullptr));
     const std::uint64_t with = privateBytes(GetCurrentProcess());
     ResumeThread(thread.get());
@@ -79,7 +79,7 @@ inline std::uint64_t threadMemory() {
 
 // The threads of the process.
 inline DWORD threadCount(DWORD processId) {
-    const gdi::KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    const KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
     if (!snapshot.valid()) {
         return 0;
     }

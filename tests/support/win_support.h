@@ -1,7 +1,7 @@
 // Helpers of the Windows tests: reading the screen, synthetic input, waiting, fixture files.
 #pragma once
 
-#include "platform/gdi.h"
+#include "common/gdi.h"
 
 #include <windows.h>
 

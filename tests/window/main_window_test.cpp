@@ -2,7 +2,7 @@
 // painted and driven by keyboard and mouse, and the events it raises.
 #include "window/main_window.h"
 
-#include "platform/gdi.h"
+#include "common/gdi.h"
 
 #include "tests/support/win_check.h"
 #include "tests/support/win_support.h"

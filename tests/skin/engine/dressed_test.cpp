@@ -3,7 +3,7 @@
 // releasing what it made.
 #include "tests/skin/engine/engine_fixture.h"
 
-#include "platform/gdi.h"
+#include "common/gdi.h"
 
 #include "tests/support/message_box.h"
 #include "tests/support/win_check.h"

@@ -10,7 +10,7 @@
 // tests/support/win_check.h: an argument runs the tests whose name contains it.)
 #pragma once
 
-#include "platform/skin_export.h"
+#include "common/skin_export.h"
 #include "skin/engine/frame_layout.h"
 #include "skin/skin_file.h"
 #include "tests/skin/engine/screen.h"

@@ -1,6 +1,6 @@
 #include "tests/skin/engine/test_window.h"
 
-#include "platform/gdi.h"
+#include "common/gdi.h"
 
 namespace wavoro::skin::testing {
 

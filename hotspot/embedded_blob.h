@@ -2,7 +2,7 @@
 // a 32-bit length n, then n bytes. Numbers are little-endian and need not be aligned.
 #pragma once
 
-#include "platform/little_endian.h"
+#include "common/little_endian.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,6 @@
-// The texts of the Windows platform that can be checked without Windows.
-#include "platform/memory_exhausted.h"
-#include "platform/program_path.h"
-#include "platform/runtime_error_text.h"
+// The texts of the runtime error box, put together without memory of their own.
+#include "hotspot/memory_exhausted.h"
+#include "hotspot/runtime_error_text.h"
 
 #include "tests/support/text_bytes.h"
 
@@ -11,7 +10,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 
 namespace wavoro {
 namespace {
@@ -79,42 +77,6 @@ TEST(RuntimeErrorText, MessageOfTheCurrentException) {
     EXPECT_EQ(messageOf(std::runtime_error(std::string(1000, 'x'))),
               gbk(u8"未处理的异常：") + std::string(256 - 14, 'x'));
     EXPECT_EQ(messageOf(42), gbk(u8"未处理的异常：?"));
-}
-
-TEST(ProgramPath, DirectoryPartWithoutTrailingSeparator) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"C:\\Program Files\\Wavoro\\wavoro.exe", "C:\\Program Files\\Wavoro"},
-        {"C:\\wavoro.exe", "C:\\"}, // the root keeps its separator to stay the root
-        {"\\\\server\\share\\wavoro.exe", "\\\\server\\share"},
-        {"Z:/build/win64/wavoro.exe", "Z:/build/win64"},
-        {"wavoro.exe", ""},
-    };
-    for (const auto& [path, directory] : cases) {
-        EXPECT_EQ(directoryOf(path), directory) << path;
-    }
-}
-
-// A command's program comes from the system directory, whatever the command line says of where
-// it is; a command that would have the system search for it elsewhere gets no program at all.
-TEST(ProgramPath, CommandProgramFromTheSystemDirectory) {
-    const char* const system = "C:\\Windows\\system32";
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {system, "netsh wlan start hostednetwork", "C:\\Windows\\system32\\netsh.exe"},
-        {system, "netsh", "C:\\Windows\\system32\\netsh.exe"},
-        {system, "netsh\twlan", "C:\\Windows\\system32\\netsh.exe"},
-        {system, "NETSH.EXE wlan", "C:\\Windows\\system32\\NETSH.EXE"},
-        {"C:\\", "netsh wlan", "C:\\netsh.exe"}, // a root keeps its one separator
-        {system, "\"netsh\" wlan", ""},
-        {system, ".\\netsh wlan", ""},
-        {system, "C:\\Downloads\\netsh.exe wlan", ""},
-        {system, "sub/netsh wlan", ""},
-        {system, " netsh wlan", ""},
-        {system, "", ""},
-        {"", "netsh wlan", ""},
-    };
-    for (const auto& [directory, command, program] : cases) {
-        EXPECT_EQ(systemProgramPath(directory, command), program) << directory << " | " << command;
-    }
 }
 
 } // namespace

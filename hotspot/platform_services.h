@@ -2,8 +2,8 @@
 // portable; the Windows implementation lives beside it, and tests supply recording fakes.
 #pragma once
 
-#include "platform/embedded_blob.h"
-#include "platform/types.h"
+#include "hotspot/embedded_blob.h"
+#include "hotspot/types.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "platform/runtime_error_text.h"
+#include "hotspot/runtime_error_text.h"
 
-#include "platform/memory_exhausted.h"
+#include "hotspot/memory_exhausted.h"
 
 #include <exception>
 

@@ -1,44 +1,15 @@
-// Scoped owners for the GDI and USER objects that the program and the skin engine draw with, and
-// for the kernel handles they open, so that every one of them is released on every path. Nothing
-// here throws or allocates: the engine is built without exceptions and these run inside window
-// procedures.
+// Scoped owners for the GDI and USER objects that the program and the skin engine draw with, so
+// that every one of them is released on every path. Nothing here throws or allocates: the engine
+// is built without exceptions and these run inside window procedures.
 #pragma once
+
+#include "common/owned_handle.h"
 
 #include <windows.h>
 
 #include <cstdint>
-#include <utility>
 
 namespace wavoro::gdi {
-
-// A handle owned by the scope, released with Release (a function object taking the handle).
-template <typename H, typename Release>
-class Owned {
-public:
-    Owned() = default;
-    explicit Owned(H handle) : handle_(handle) {}
-    ~Owned() { reset(); }
-    Owned(Owned&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    Owned& operator=(Owned&& other) noexcept {
-        if (this != &other) {
-            reset(std::exchange(other.handle_, nullptr));
-        }
-        return *this;
-    }
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-
-    void reset(H handle = nullptr) {
-        if (handle_ != nullptr) {
-            Release{}(handle_);
-        }
-        handle_ = handle;
-    }
-    [[nodiscard]] H get() const { return handle_; }
-
-private:
-    H handle_ = nullptr;
-};
 
 struct DeleteGdiObject {
     void operator()(HGDIOBJ handle) const { DeleteObject(handle); }
@@ -57,20 +28,6 @@ using Brush = Object<HBRUSH>;
 
 // An icon destroyed with DestroyIcon.
 using Icon = Owned<HICON, DestroyIconHandle>;
-
-struct CloseKernelHandle {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-
-// A kernel object's handle (file, process, thread), closed with CloseHandle. Either value the
-// system gives for none, null or INVALID_HANDLE_VALUE (CreateFileA), is kept as null.
-class KernelHandle : public Owned<HANDLE, CloseKernelHandle> {
-public:
-    KernelHandle() = default;
-    explicit KernelHandle(HANDLE handle)
-        : Owned(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
-    [[nodiscard]] bool valid() const { return get() != nullptr; }
-};
 
 // An object selected into a device context for one scope.
 class Selection {
