@@ -51,7 +51,10 @@ inline constexpr std::string_view closedNameCaption =
     "\xce\xde\xcf\xdf\xc8\xc8\xb5\xe3\xd2\xd1\xb9\xd8\xb1\xd5\xa3\xa1";
 inline constexpr std::string_view closedPasswordCaption = "  ";
 
-// Messages for a refused create.
+// Caption of the program's message boxes, those below: 信息：
+inline constexpr std::string_view messageCaption = "\xd0\xc5\xcf\xa2\xa3\xba";
+
+// Box messages for a refused create.
 // 名称不长度不能小于8位，请重新输入！
 inline constexpr std::string_view shortNameMessage =
     "\xc3\xfb\xb3\xc6\xb2\xbb\xb3\xa4\xb6\xc8\xb2\xbb\xc4\xdc\xd0\xa1\xd3\xda\x38"
@@ -61,13 +64,13 @@ inline constexpr std::string_view shortPasswordMessage =
     "\xc3\xdc\xc2\xeb\xb3\xa4\xb6\xc8\xb2\xbb\xc4\xdc\xd0\xa1\xd3\xda\x38"
     "\xce\xbb\xa3\xac\xc7\xeb\xd6\xd8\xd0\xc2\xca\xe4\xc8\xeb\xa3\xa1";
 
-// Message for a command line that could not be started; the click changes nothing.
+// Box message for a command line that could not be started; the click changes nothing.
 // 无法运行 netsh 命令，请检查后重试！
 inline constexpr std::string_view commandNotRunMessage =
     "\xce\xde\xb7\xa8\xd4\xcb\xd0\xd0 netsh \xc3\xfc\xc1\xee\xa3\xac"
     "\xc7\xeb\xbc\xec\xb2\xe9\xba\xf3\xd6\xd8\xca\xd4\xa3\xa1";
 
-// The report of a netsh command that ended with an exit code other than 0:
+// The box reporting a netsh command that ended with an exit code other than 0:
 //   netsh 未能 ACTION（错误代码 CODE）。 CR LF
 //   请以管理员身份运行本程序，并确认无线网卡支持承载网络。
 // netsh 未能
@@ -89,6 +92,32 @@ inline constexpr std::string_view startHotspotAction =
 // 停止无线热点
 inline constexpr std::string_view stopHotspotAction =
     "\xcd\xa3\xd6\xb9\xce\xde\xcf\xdf\xc8\xc8\xb5\xe3";
+
+// The runtime error's box, which ends the program. Its text is runtimeErrorHead and two line
+// breaks; for a code other than 0 runtimeErrorCodeHead, the code in decimal and two line breaks;
+// then runtimeErrorMessageHead, the message and one line break (lineBreak and doubleLineBreak,
+// with the field-text transform's values below).
+// 错误, the caption
+inline constexpr std::string_view runtimeErrorCaption = "\xb4\xed\xce\xf3";
+// 运行时出错!
+inline constexpr std::string_view runtimeErrorHead = "\xd4\xcb\xd0\xd0\xca\xb1\xb3\xf6\xb4\xed!";
+// 错误代码：
+inline constexpr std::string_view runtimeErrorCodeHead = "\xb4\xed\xce\xf3\xb4\xfa\xc2\xeb\xa3\xba";
+// 错误信息：
+inline constexpr std::string_view runtimeErrorMessageHead =
+    "\xb4\xed\xce\xf3\xd0\xc5\xcf\xa2\xa3\xba";
+
+// The runtime error's messages. Exhausted memory: 分配 %d 字节内存失败! ; %d stands for the
+// requested byte count.
+inline constexpr std::string_view allocationFailedMessage =
+    "\xb7\xd6\xc5\xe4 %d \xd7\xd6\xbd\xda\xc4\xda\xb4\xe6\xca\xa7\xb0\xdc!";
+// The head of the message for any other exception that reaches the runtime, 未处理的异常： ;
+// the exception's own description follows.
+inline constexpr std::string_view unhandledExceptionMessage =
+    "\xce\xb4\xb4\xa6\xc0\xed\xb5\xc4\xd2\xec\xb3\xa3\xa3\xba";
+// The main window that could not be built: 载入启动窗口失败
+inline constexpr std::string_view startWindowFailedMessage =
+    "\xd4\xd8\xc8\xeb\xc6\xf4\xb6\xaf\xb4\xb0\xbf\xda\xca\xa7\xb0\xdc";
 
 // Colour of both status labels after a create or a close: 0x00BBGGRR, a dark red.
 inline constexpr std::uint32_t statusTextColour = 0x000080;
