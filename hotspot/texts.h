@@ -119,6 +119,20 @@ inline constexpr std::string_view unhandledExceptionMessage =
 inline constexpr std::string_view startWindowFailedMessage =
     "\xd4\xd8\xc8\xeb\xc6\xf4\xb6\xaf\xb4\xb0\xbf\xda\xca\xa7\xb0\xdc";
 
+// The runtime error's messages for the library function that attaches the skin. A library or
+// an export that cannot be found: 无法找到指定DLL库文件“%s”中的输出命令“%s” ; the library's
+// name goes into the first %s, the export's into the second.
+inline constexpr std::string_view missingFunctionMessage =
+    "\xce\xde\xb7\xa8\xd5\xd2\xb5\xbd\xd6\xb8\xb6\xa8"
+    "DLL"
+    "\xbf\xe2\xce\xc4\xbc\xfe\xa1\xb0%s\xa1\xb1\xd6\xd0\xb5\xc4\xca\xe4\xb3\xf6\xc3\xfc\xc1\xee"
+    "\xa1\xb0%s\xa1\xb1";
+// The stack pointer not where it was after the call: 调用DLL命令后发现堆栈错误
+inline constexpr std::string_view stackErrorMessage =
+    "\xb5\xf7\xd3\xc3"
+    "DLL"
+    "\xc3\xfc\xc1\xee\xba\xf3\xb7\xa2\xcf\xd6\xb6\xd1\xd5\xbb\xb4\xed\xce\xf3";
+
 // Colour of both status labels after a create or a close: 0x00BBGGRR, a dark red.
 inline constexpr std::uint32_t statusTextColour = 0x000080;
 
