@@ -1,6 +1,9 @@
-// The fixed texts and values of the hotspot logic, as the code page 936 (GBK) bytes that go into
-// a command line or a control. Chinese texts are spelled as byte escapes, the text beside them,
-// so that every compiler produces the same bytes.
+// The fixed texts of the program, as the code page 936 (GBK) bytes that go into a command line,
+// a control or a box, grouped by where they show, and the fixed values of the hotspot logic.
+// Chinese texts are spelled as byte escapes, the text beside them, so that every compiler
+// produces the same bytes. Only the form's own captions and names are kept with the form
+// (window/form_values.h and .cpp). Portable and on the floor just above common/, so that every
+// folder of the program can include it.
 #pragma once
 
 #include <cstddef>
@@ -132,6 +135,10 @@ inline constexpr std::string_view stackErrorMessage =
     "\xb5\xf7\xd3\xc3"
     "DLL"
     "\xc3\xfc\xc1\xee\xba\xf3\xb7\xa2\xcf\xd6\xb6\xd1\xd5\xbb\xb4\xed\xce\xf3";
+
+// Measured, never shown: the character whose height in an edit box's font, with the box's
+// edges, is the least height of the box. 吴
+inline constexpr std::string_view textHeightSample = "\xce\xe2";
 
 // Colour of both status labels after a create or a close: 0x00BBGGRR, a dark red.
 inline constexpr std::uint32_t statusTextColour = 0x000080;

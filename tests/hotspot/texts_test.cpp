@@ -62,6 +62,7 @@ TEST(FixedTexts, AreTheExactCodePage936Bytes) {
         {"missingFunctionMessage", missingFunctionMessage,
          gbk(u8"无法找到指定DLL库文件“%s”中的输出命令“%s”"), 45},
         {"stackErrorMessage", stackErrorMessage, gbk(u8"调用DLL命令后发现堆栈错误"), 25},
+        {"textHeightSample", textHeightSample, gbk(u8"吴"), 2},
         {"openingCurlyQuote", openingCurlyQuote, gbk(u8"“"), 2},
         {"closingCurlyQuote", closingCurlyQuote, gbk(u8"”"), 2},
         {"emptyValueMarker", emptyValueMarker, gbk(u8"(空)"), 4},
