@@ -2,27 +2,14 @@
 // error, exhausted memory above all, must not need memory of its own.
 #pragma once
 
+#include "hotspot/texts.h"
+
 #include <array>
 #include <charconv>
 #include <cstddef>
 #include <string_view>
 
 namespace wavoro {
-
-// Code page 936 bytes, spelled as escapes so that every compiler produces the same bytes.
-// 错误
-inline constexpr std::string_view runtimeErrorCaption = "\xb4\xed\xce\xf3";
-// 信息：
-inline constexpr std::string_view messageCaption = "\xd0\xc5\xcf\xa2\xa3\xba";
-
-// The message for exhausted memory, 分配 %d 字节内存失败! ; %d stands for the requested byte
-// count.
-inline constexpr std::string_view allocationFailedMessage =
-    "\xb7\xd6\xc5\xe4 %d \xd7\xd6\xbd\xda\xc4\xda\xb4\xe6\xca\xa7\xb0\xdc!";
-// The head of the message for any other exception that reaches the runtime, 未处理的异常： ;
-// the exception's own description follows.
-inline constexpr std::string_view unhandledExceptionMessage =
-    "\xce\xb4\xb4\xa6\xc0\xed\xb5\xc4\xd2\xec\xb3\xa3\xa3\xba";
 
 // A zero-terminated text of at most Capacity bytes, built in place. A piece that does not fit
 // is cut at a character boundary (a double-byte character is kept whole or left out).

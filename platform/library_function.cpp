@@ -2,27 +2,31 @@
 
 #include "common/startup_trace.h"
 #include "hotspot/platform_services.h"
+#include "hotspot/texts.h"
 #include "platform/stack_checked_call.h"
 
 #include <windows.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace wavoro {
 
 namespace {
 
-// "无法找到指定DLL库文件“%s”中的输出命令“%s”" with the library in the first slot and the
-// export in the second.
-std::string missingFunctionMessage(const std::string& library, const std::string& function) {
-    // 无法找到指定DLL库文件“ ... ”中的输出命令“ ... ”
-    constexpr char head[] = "\xce\xde\xb7\xa8\xd5\xd2\xb5\xbd\xd6\xb8\xb6\xa8"
-                            "DLL"
-                            "\xbf\xe2\xce\xc4\xbc\xfe\xa1\xb0";
-    constexpr char middle[] = "\xa1\xb1\xd6\xd0\xb5\xc4\xca\xe4\xb3\xf6\xc3\xfc\xc1\xee\xa1\xb0";
-    constexpr char tail[] = "\xa1\xb1";
-    return head + library + middle + function + tail;
+// missingFunctionMessage with the library in its first slot and the export in its second.
+std::string filledMissingFunctionMessage(const std::string& library, const std::string& function) {
+    constexpr std::string_view slot = "%s";
+    constexpr std::size_t first = missingFunctionMessage.find(slot);
+    constexpr std::size_t second = missingFunctionMessage.find(slot, first + slot.size());
+    static_assert(second != std::string_view::npos);
+    std::string message(missingFunctionMessage.substr(0, first));
+    message += library;
+    message += missingFunctionMessage.substr(first + slot.size(), second - first - slot.size());
+    message += function;
+    message += missingFunctionMessage.substr(second + slot.size());
+    return message;
 }
 
 // A name without ':' is looked for in the program directory first, then by the system's
@@ -71,7 +75,8 @@ int LibraryFunction::callWithTwoTexts(PlatformServices& platform,
             if (module != nullptr) {
                 FreeLibrary(module);
             }
-            platform.reportRuntimeError(0, missingFunctionMessage(libraryName_, functionName_));
+            platform.reportRuntimeError(0,
+                                        filledMissingFunctionMessage(libraryName_, functionName_));
         }
         module_ = module;
         function_ = reinterpret_cast<void*>(function);

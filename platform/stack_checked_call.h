@@ -5,18 +5,15 @@
 #pragma once
 
 #include "hotspot/platform_services.h"
+#include "hotspot/texts.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace wavoro {
 
+// The runtime error's code for a stack out of place; its message is stackErrorMessage
+// (hotspot/texts.h).
 inline constexpr int stackErrorCode = 6;
-// 调用DLL命令后发现堆栈错误
-inline constexpr std::string_view stackErrorMessage =
-    "\xb5\xf7\xd3\xc3"
-    "DLL"
-    "\xc3\xfc\xc1\xee\xba\xf3\xb7\xa2\xcf\xd6\xb6\xd1\xd5\xbb\xb4\xed\xce\xf3";
 
 struct TwoTextCallOutcome {
     std::uint32_t result;

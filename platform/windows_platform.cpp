@@ -4,6 +4,7 @@
 #include "common/startup_trace.h"
 #include "common/system_library.h"
 #include "hotspot/runtime_error_text.h"
+#include "hotspot/texts.h"
 #include "platform/fatal_error.h"
 #include "platform/program_path.h"
 

@@ -7,6 +7,7 @@
 #include "common/startup_trace.h"
 #include "hotspot/hotspot_controller.h"
 #include "hotspot/runtime_error_text.h"
+#include "hotspot/texts.h"
 #include "payloads/payloads.h"
 #include "platform/windows_platform.h"
 #include "window/banner_press.h"
@@ -52,10 +53,6 @@ private:
     HotspotController& controller_;
 };
 
-// 载入启动窗口失败
-constexpr char startWindowFailed[] =
-    "\xd4\xd8\xc8\xeb\xc6\xf4\xb6\xaf\xb4\xb0\xbf\xda\xca\xa7\xb0\xdc";
-
 // The forms attached to the platform for as long as they exist, also when an exception ends
 // their life early.
 class AttachedForms {
@@ -86,7 +83,7 @@ int runProgram(WindowsPlatform& platform) {
     const AttachedForms attached(platform, window);
 
     if (!window.load()) {
-        platform.reportRuntimeError(0, startWindowFailed);
+        platform.reportRuntimeError(0, startWindowFailedMessage);
     }
     platform.setProcessEndWindow(window.handle());
     int quitValue = 0;

@@ -2,6 +2,7 @@
 #include "window/main_window_element.h"
 
 #include "common/startup_trace.h"
+#include "hotspot/texts.h"
 
 #include <commctrl.h>
 
@@ -420,7 +421,8 @@ bool MainWindow::buildControl(std::size_t index) {
         const gdi::WindowDc dc(hwnd);
         const gdi::Selection font(dc.get(), control.textFont());
         SIZE extent{};
-        GetTextExtentPoint32A(dc.get(), "\xce\xe2", 2, &extent); // 吴
+        GetTextExtentPoint32A(dc.get(), textHeightSample.data(),
+                              static_cast<int>(textHeightSample.size()), &extent);
         const int needed = extent.cy + 2 * GetSystemMetrics(SM_CYEDGE);
         if (f.height < needed) {
             SetWindowPos(hwnd, nullptr, 0, 0, f.width, needed,
