@@ -79,12 +79,21 @@ bool undressAs(HWND hwnd, DressKind kind, SUBCLASSPROC proc) {
     return true;
 }
 
-// WM_NCDESTROY of a dressed window: undressed, the message passed on, and the engine told (it
-// ends after its last window).
-template <class State>
-LRESULT endDressing(HWND hwnd, SUBCLASSPROC proc, State* state, UINT message, WPARAM wParam,
-                    LPARAM lParam) {
-    removeDressing(hwnd, proc, state);
+// The subclass procedure of every dressing, its state a State and `onMessage` what its kind
+// does: the query is answered with the state, and at WM_NCDESTROY the window is undressed, the
+// message passed on and the engine told (it ends after its last window). Every other message
+// goes to `onMessage`, which passes on with DefSubclassProc what it does not answer itself.
+template <class State, LRESULT (*onMessage)(HWND, State&, UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK dressingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR ref) {
+    auto* state = reinterpret_cast<State*>(ref);
+    if (isQuery(message, wParam)) {
+        return static_cast<LRESULT>(ref);
+    }
+    if (message != WM_NCDESTROY) {
+        return onMessage(hwnd, *state, message, wParam, lParam);
+    }
+    removeDressing(hwnd, dressingProc<State, onMessage>, state);
     const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
     if (Engine* engine = Engine::current()) {
         engine->windowDestroyed();
@@ -173,7 +182,5 @@ void undressFrame(HWND hwnd);
 void refreshFrame(HWND hwnd);
 bool isDressedControl(HWND hwnd);
 void undressControl(HWND hwnd);
-
-LRESULT CALLBACK frameProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
 } // namespace wavoro::skin

@@ -127,27 +127,22 @@ void paintButton(HWND hwnd, const ButtonState& state, HDC dc) {
 
 void repaintButton(HWND hwnd);
 
-LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                            DWORD_PTR ref) {
-    auto* state = reinterpret_cast<ButtonState*>(ref);
-    if (isQuery(message, wParam)) {
-        return static_cast<LRESULT>(ref);
-    }
+LRESULT onButtonMessage(HWND hwnd, ButtonState& state, UINT message, WPARAM wParam, LPARAM lParam) {
     const bool ours = isPushButton(GetWindowLongA(hwnd, GWL_STYLE));
-    const auto paint = [hwnd, state](HDC dc) { paintButton(hwnd, *state, dc); };
+    const auto paint = [hwnd, &state](HDC dc) { paintButton(hwnd, state, dc); };
     if (LRESULT painted = 0; ours && paintsOwnLook(hwnd, message, wParam, paint, painted)) {
         return painted;
     }
     switch (message) {
     case WM_MOUSEMOVE:
-        if (!state->hover) {
-            state->hover = true;
+        if (!state.hover) {
+            state.hover = true;
             trackLeave(hwnd, false);
             repaintButton(hwnd);
         }
         break;
     case WM_MOUSELEAVE:
-        state->hover = false;
+        state.hover = false;
         repaintButton(hwnd);
         break;
     case BM_SETSTATE:
@@ -168,13 +163,13 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         // The system button draws itself straight away on these; ours goes over it at once.
         // The message may have destroyed the button (a click that closes its window).
         return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd] { repaintButton(hwnd); });
-    case WM_NCDESTROY:
-        return endDressing(hwnd, buttonProc, state, message, wParam, lParam);
     default:
         break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
+
+constexpr SUBCLASSPROC buttonProc = dressingProc<ButtonState, onButtonMessage>;
 
 void repaintButton(HWND hwnd) {
     const auto* state = dressingOf<ButtonState>(hwnd, DressKind::Button);

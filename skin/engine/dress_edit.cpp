@@ -96,23 +96,18 @@ void paintEditBorder(HWND hwnd, const EditState& state, HDC clientDC = nullptr) 
     }
 }
 
-LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                          DWORD_PTR ref) {
-    auto* state = reinterpret_cast<EditState*>(ref);
-    if (isQuery(message, wParam)) {
-        return static_cast<LRESULT>(ref);
-    }
+LRESULT onEditMessage(HWND hwnd, EditState& state, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_MOUSEMOVE:
-        if (!state->hover) {
-            state->hover = true;
+        if (!state.hover) {
+            state.hover = true;
             trackLeave(hwnd, false);
-            paintEditBorder(hwnd, *state);
+            paintEditBorder(hwnd, state);
         }
         break;
     case WM_MOUSELEAVE:
-        state->hover = false;
-        paintEditBorder(hwnd, *state);
+        state.hover = false;
+        paintEditBorder(hwnd, state);
         break;
     case WM_NCPAINT:
     case WM_PAINT:
@@ -129,23 +124,23 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
         });
     case WM_PRINTCLIENT: {
         const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-        if (state->borderInClient && !hasFrameBorder(hwnd)) {
+        if (state.borderInClient && !hasFrameBorder(hwnd)) {
             RECT rc{};
             GetClientRect(hwnd, &rc);
             if (Engine* engine = Engine::current()) {
                 frameColour(reinterpret_cast<HDC>(wParam), rc,
-                            editBorderColour(hwnd, *state, engine->skin()));
+                            editBorderColour(hwnd, state, engine->skin()));
             }
         }
         return result;
     }
-    case WM_NCDESTROY:
-        return endDressing(hwnd, editProc, state, message, wParam, lParam);
     default:
         break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
+
+constexpr SUBCLASSPROC editProc = dressingProc<EditState, onEditMessage>;
 
 } // namespace
 

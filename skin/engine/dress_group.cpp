@@ -86,12 +86,7 @@ void paintGroup(HWND hwnd, HDC dc) {
     RestoreDC(dc, saved);
 }
 
-LRESULT CALLBACK groupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR ref) {
-    auto* state = reinterpret_cast<GroupState*>(ref);
-    if (isQuery(message, wParam)) {
-        return static_cast<LRESULT>(ref);
-    }
+LRESULT onGroupMessage(HWND hwnd, GroupState&, UINT message, WPARAM wParam, LPARAM lParam) {
     const bool ours = (GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
     const auto paint = [hwnd](HDC dc) { paintGroup(hwnd, dc); };
     if (LRESULT painted = 0; ours && paintsOwnLook(hwnd, message, wParam, paint, painted)) {
@@ -107,13 +102,13 @@ LRESULT CALLBACK groupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
                 RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
             }
         });
-    case WM_NCDESTROY:
-        return endDressing(hwnd, groupProc, state, message, wParam, lParam);
     default:
         break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
+
+constexpr SUBCLASSPROC groupProc = dressingProc<GroupState, onGroupMessage>;
 
 } // namespace
 
