@@ -13,54 +13,50 @@ struct ButtonState : Dressing {
     bool hover = false;
 };
 
+// How a button's style aligns its caption along one direction: the style's bits under `mask`
+// name the near side, the far side, or (any other value) the middle; each with its DrawText flag.
+struct Alignment {
+    LONG mask;
+    LONG nearStyle;
+    LONG farStyle;
+    UINT nearFlag;
+    UINT farFlag;
+    UINT middleFlag;
+};
+constexpr Alignment kAcross{BS_CENTER, BS_LEFT, BS_RIGHT, DT_LEFT, DT_RIGHT, DT_CENTER};
+constexpr Alignment kDown{BS_VCENTER, BS_TOP, BS_BOTTOM, DT_TOP, DT_BOTTOM, DT_VCENTER};
+
+UINT alignmentFlag(LONG style, const Alignment& a) {
+    const LONG bits = style & a.mask;
+    if (bits == a.nearStyle) {
+        return a.nearFlag;
+    }
+    return bits == a.farStyle ? a.farFlag : a.middleFlag;
+}
+
 // The caption inside `box`, aligned as the button's style says (centred by default).
 void drawButtonText(HDC dc, HWND hwnd, LONG style, RECT box) {
     const WindowText text(hwnd);
     if (text.length() == 0) {
         return;
     }
-    UINT format = prefixFlag(hwnd);
-    switch (style & BS_CENTER) {
-    case BS_LEFT:
-        format |= DT_LEFT;
-        break;
-    case BS_RIGHT:
-        format |= DT_RIGHT;
-        break;
-    default:
-        format |= DT_CENTER;
-        break;
-    }
+    const UINT format = prefixFlag(hwnd) | alignmentFlag(style, kAcross);
+    const UINT down = alignmentFlag(style, kDown);
     if ((style & BS_MULTILINE) != 0) {
+        // DrawText aligns only a single line up or down: the lines are measured and placed here.
         RECT measured = box;
         DrawTextA(dc, text.get(), text.length(), &measured, format | DT_WORDBREAK | DT_CALCRECT);
         const int h = measured.bottom - measured.top;
-        switch (style & BS_VCENTER) {
-        case BS_TOP:
-            break;
-        case BS_BOTTOM:
+        if (down == DT_BOTTOM) {
             box.top = box.bottom - h;
-            break;
-        default:
+        } else if (down == DT_VCENTER) {
             box.top += (box.bottom - box.top - h) / 2;
-            break;
         }
         box.bottom = box.top + h;
         DrawTextA(dc, text.get(), text.length(), &box, format | DT_WORDBREAK);
         return;
     }
-    switch (style & BS_VCENTER) {
-    case BS_TOP:
-        format |= DT_TOP;
-        break;
-    case BS_BOTTOM:
-        format |= DT_BOTTOM;
-        break;
-    default:
-        format |= DT_VCENTER;
-        break;
-    }
-    DrawTextA(dc, text.get(), text.length(), &box, format | DT_SINGLELINE);
+    DrawTextA(dc, text.get(), text.length(), &box, format | down | DT_SINGLELINE);
 }
 
 void paintButton(HWND hwnd, const ButtonState& state, HDC dc) {
