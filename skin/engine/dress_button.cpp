@@ -141,31 +141,21 @@ LRESULT onButtonMessage(HWND hwnd, ButtonState& state, UINT message, WPARAM wPar
         state.hover = false;
         repaintButton(hwnd);
         break;
-    case BM_SETSTATE:
-    case BM_SETSTYLE:
-    case BM_CLICK:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_ENABLE:
-    case WM_SETTEXT:
-    case WM_SETFONT:
-    case WM_UPDATEUISTATE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_LBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CAPTURECHANGED:
-        // The system button draws itself straight away on these; ours goes over it at once.
-        // The message may have destroyed the button (a click that closes its window).
-        return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd] { repaintButton(hwnd); });
     default:
         break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-constexpr SUBCLASSPROC buttonProc = dressingProc<ButtonState, onButtonMessage>;
+// The system button draws itself straight away on these; ours goes over it at once. The
+// message may have destroyed the button (a click that closes its window).
+constexpr WORD kButtonDrawnOver[] = {
+    BM_SETSTATE,      BM_SETSTYLE,  BM_CLICK,   WM_SETFOCUS,      WM_KILLFOCUS,
+    WM_ENABLE,        WM_SETTEXT,   WM_SETFONT, WM_UPDATEUISTATE, WM_LBUTTONDOWN,
+    WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_KEYDOWN, WM_KEYUP,         WM_CAPTURECHANGED,
+};
+constexpr SUBCLASSPROC buttonProc =
+    dressingProc<ButtonState, onButtonMessage, kButtonDrawnOver, repaintButton>;
 
 void repaintButton(HWND hwnd) {
     const auto* state = dressingOf<ButtonState>(hwnd, DressKind::Button);

@@ -109,19 +109,6 @@ LRESULT onEditMessage(HWND hwnd, EditState& state, UINT message, WPARAM wParam, 
         state.hover = false;
         paintEditBorder(hwnd, state);
         break;
-    case WM_NCPAINT:
-    case WM_PAINT:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_ENABLE:
-    case WM_STYLECHANGED:
-    case EM_SETREADONLY:
-        // The edit paints itself, border included; our border goes over it.
-        return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd] {
-            if (const auto* again = dressingOf<EditState>(hwnd, DressKind::Edit)) {
-                paintEditBorder(hwnd, *again);
-            }
-        });
     case WM_PRINTCLIENT: {
         const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
         if (state.borderInClient && !hasFrameBorder(hwnd)) {
@@ -140,7 +127,17 @@ LRESULT onEditMessage(HWND hwnd, EditState& state, UINT message, WPARAM wParam, 
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-constexpr SUBCLASSPROC editProc = dressingProc<EditState, onEditMessage>;
+void redrawEdit(HWND hwnd) {
+    if (const auto* state = dressingOf<EditState>(hwnd, DressKind::Edit)) {
+        paintEditBorder(hwnd, *state);
+    }
+}
+
+// The edit paints itself, border included; our border goes over it.
+constexpr WORD kEditDrawnOver[] = {WM_NCPAINT, WM_PAINT,        WM_SETFOCUS,   WM_KILLFOCUS,
+                                   WM_ENABLE,  WM_STYLECHANGED, EM_SETREADONLY};
+constexpr SUBCLASSPROC editProc =
+    dressingProc<EditState, onEditMessage, kEditDrawnOver, redrawEdit>;
 
 } // namespace
 

@@ -442,24 +442,18 @@ LRESULT onFrameMessage(HWND hwnd, FrameState& state, UINT message, WPARAM wParam
             repaint(hwnd);
         }
         break;
-    case WM_SETTEXT:
-    case WM_SETICON:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_SYSCOMMAND:
-    case WM_ENABLE:
-    case WM_STYLECHANGED:
-    case WM_INITMENUPOPUP:
-        // The system draws its own caption on these; ours goes back over it at once.
-        return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd] { repaint(hwnd); });
     default:
         break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-constexpr SUBCLASSPROC frameProc = dressingProc<FrameState, onFrameMessage>;
+// The system draws its own caption on these; ours goes back over it at once.
+constexpr WORD kFrameDrawnOver[] = {WM_SETTEXT,       WM_SETICON,      WM_NCLBUTTONUP,
+                                    WM_NCRBUTTONDOWN, WM_NCRBUTTONUP,  WM_SYSCOMMAND,
+                                    WM_ENABLE,        WM_STYLECHANGED, WM_INITMENUPOPUP};
+constexpr SUBCLASSPROC frameProc =
+    dressingProc<FrameState, onFrameMessage, kFrameDrawnOver, repaint>;
 
 } // namespace
 

@@ -86,29 +86,30 @@ void paintGroup(HWND hwnd, HDC dc) {
     RestoreDC(dc, saved);
 }
 
-LRESULT onGroupMessage(HWND hwnd, GroupState&, UINT message, WPARAM wParam, LPARAM lParam) {
-    const bool ours = (GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
-    const auto paint = [hwnd](HDC dc) { paintGroup(hwnd, dc); };
-    if (LRESULT painted = 0; ours && paintsOwnLook(hwnd, message, wParam, paint, painted)) {
-        return painted;
+// A window that still is a group box (a dressed button may be given another style).
+bool isGroupBox(HWND hwnd) {
+    return (GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+void redrawGroup(HWND hwnd) {
+    if (IsWindow(hwnd) && isGroupBox(hwnd)) {
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
-    switch (message) {
-    case WM_SETTEXT:
-    case WM_ENABLE:
-    case WM_SETFONT:
-    case WM_UPDATEUISTATE:
-        return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd, ours] {
-            if (ours && IsWindow(hwnd)) {
-                RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-            }
-        });
-    default:
-        break;
+}
+
+LRESULT onGroupMessage(HWND hwnd, GroupState&, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto paint = [hwnd](HDC dc) { paintGroup(hwnd, dc); };
+    if (LRESULT painted = 0;
+        isGroupBox(hwnd) && paintsOwnLook(hwnd, message, wParam, paint, painted)) {
+        return painted;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-constexpr SUBCLASSPROC groupProc = dressingProc<GroupState, onGroupMessage>;
+// The system draws its own group box on these; ours goes back over it at once.
+constexpr WORD kGroupDrawnOver[] = {WM_SETTEXT, WM_ENABLE, WM_SETFONT, WM_UPDATEUISTATE};
+constexpr SUBCLASSPROC groupProc =
+    dressingProc<GroupState, onGroupMessage, kGroupDrawnOver, redrawGroup>;
 
 } // namespace
 
