@@ -28,50 +28,48 @@ fetch_source() { # package version -> unpacked source directory (Debian patches 
     echo "$dir/src"
 }
 
-build_jpeg() {
-    local ver prefix src
-    ver=$(srcver libjpeg-turbo)
-    prefix=$cache/deps/$triple/libjpeg-turbo-${ver//:/_}
+# Builds a library from a source package once per target and source version: the package's
+# step (below) gets the source, the install prefix and an empty build directory, and must
+# leave the library and its headers in the prefix. Prints the prefix.
+build_cached() { # package library step
+    local pkg=$1 lib=$2 step=$3 ver prefix src
+    ver=$(srcver "$pkg")
+    prefix=$cache/deps/$triple/$pkg-${ver//:/_}
     if [ ! -f "$prefix/.done" ]; then
-        src=$(fetch_source libjpeg-turbo "$ver")
-        log "building libjpeg-turbo $ver for $triple"
-        rm -rf "$prefix" "$prefix.build"
-        cmake -Wno-dev -S "$src" -B "$prefix.build" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/toolchain-$triple.cmake" \
-            -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-            -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF \
-            -DWITH_JPEG8=OFF -DWITH_ARITH_ENC=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF >/dev/null
-        cmake --build "$prefix.build" --target jpeg-static >/dev/null
-        cmake --install "$prefix.build" >/dev/null 2>&1 || true
-        # Only the static library and headers are needed.
-        mkdir -p "$prefix/lib" "$prefix/include"
-        cp "$prefix.build/libjpeg.a" "$prefix/lib/"
-        cp "$src/jpeglib.h" "$src/jmorecfg.h" "$src/jerror.h" "$prefix.build/jconfig.h" "$prefix/include/"
-        rm -rf "$prefix.build"
-        touch "$prefix/.done"
-    fi
-    echo "$prefix"
-}
-
-build_lzma() {
-    local ver prefix src
-    ver=$(srcver xz-utils)
-    prefix=$cache/deps/$triple/xz-utils-${ver//:/_}
-    if [ ! -f "$prefix/.done" ]; then
-        src=$(fetch_source xz-utils "$ver")
-        log "building liblzma $ver for $triple"
+        src=$(fetch_source "$pkg" "$ver")
+        log "building $lib $ver for $triple"
         rm -rf "$prefix" "$prefix.build" && mkdir -p "$prefix.build"
-        (cd "$prefix.build" && "$src/configure" --host="$triple" --prefix="$prefix" \
-            --disable-shared --enable-static --disable-threads --disable-nls \
-            --disable-xz --disable-xzdec --disable-lzmadec --disable-lzmainfo \
-            --disable-lzma-links --disable-scripts --disable-doc >/dev/null &&
-            make -j"$(nproc)" -C src/liblzma >/dev/null && make -C src/liblzma install >/dev/null)
+        "$step" "$src" "$prefix" "$prefix.build"
         rm -rf "$prefix.build"
         touch "$prefix/.done"
     fi
     echo "$prefix"
 }
 
-jpeg=$(build_jpeg)
-lzma=$(build_lzma)
+jpeg_step() { # source prefix build
+    local src=$1 prefix=$2 build=$3
+    cmake -Wno-dev -S "$src" -B "$build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/toolchain-$triple.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF \
+        -DWITH_JPEG8=OFF -DWITH_ARITH_ENC=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF >/dev/null
+    cmake --build "$build" --target jpeg-static >/dev/null
+    cmake --install "$build" >/dev/null 2>&1 || true
+    # Only the static library and headers are needed.
+    mkdir -p "$prefix/lib" "$prefix/include"
+    cp "$build/libjpeg.a" "$prefix/lib/"
+    cp "$src/jpeglib.h" "$src/jmorecfg.h" "$src/jerror.h" "$build/jconfig.h" "$prefix/include/"
+}
+
+lzma_step() { # source prefix build
+    local src=$1 prefix=$2 build=$3
+    (cd "$build" && "$src/configure" --host="$triple" --prefix="$prefix" \
+        --disable-shared --enable-static --disable-threads --disable-nls \
+        --disable-xz --disable-xzdec --disable-lzmadec --disable-lzmainfo \
+        --disable-lzma-links --disable-scripts --disable-doc >/dev/null &&
+        make -j"$(nproc)" -C src/liblzma >/dev/null && make -C src/liblzma install >/dev/null)
+}
+
+jpeg=$(build_cached libjpeg-turbo libjpeg-turbo jpeg_step)
+lzma=$(build_cached xz-utils liblzma lzma_step)
 echo "$jpeg;$lzma"

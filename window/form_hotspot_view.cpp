@@ -2,42 +2,46 @@
 
 #include "window/form_values.h"
 
+#include <array>
+#include <cstddef>
+
 namespace wavoro {
 
 namespace {
 
-ElementId elementOf(HotspotControl control) {
-    switch (control) {
-    case HotspotControl::createButton:
-        return form::createButtonId;
-    case HotspotControl::wifiButton:
-        return form::wifiButtonId;
-    case HotspotControl::nameLabel:
-        return form::nameLabelId;
-    case HotspotControl::passwordLabel:
-        return form::passwordLabelId;
-    case HotspotControl::nameEdit:
-        return form::nameEditId;
-    case HotspotControl::passwordEdit:
-        return form::passwordEditId;
+// Where each control of the view is: its element, and its text's property (the caption of a
+// button or a label, the text of an edit box). In the order of HotspotControl.
+struct ControlPlace {
+    HotspotControl control;
+    ElementId element;
+    PropertyNumber textProperty;
+};
+
+constexpr std::array<ControlPlace, 6> controlPlaces{{
+    {HotspotControl::createButton, form::createButtonId, form::prop::button::caption},
+    {HotspotControl::wifiButton, form::wifiButtonId, form::prop::button::caption},
+    {HotspotControl::nameLabel, form::nameLabelId, form::prop::label::caption},
+    {HotspotControl::passwordLabel, form::passwordLabelId, form::prop::label::caption},
+    {HotspotControl::nameEdit, form::nameEditId, form::prop::editBox::text},
+    {HotspotControl::passwordEdit, form::passwordEditId, form::prop::editBox::text},
+}};
+
+constexpr bool inControlOrder() {
+    for (std::size_t i = 0; i < controlPlaces.size(); ++i) {
+        if (static_cast<std::size_t>(controlPlaces[i].control) != i) {
+            return false;
+        }
     }
-    return 0;
+    return controlPlaces.size() == static_cast<std::size_t>(HotspotControl::passwordEdit) + 1;
+}
+static_assert(inControlOrder());
+
+ElementId elementOf(HotspotControl control) {
+    return controlPlaces[static_cast<std::size_t>(control)].element;
 }
 
-// Caption of a button or a label; text of an edit box.
 PropertyNumber textPropertyOf(HotspotControl control) {
-    switch (control) {
-    case HotspotControl::createButton:
-    case HotspotControl::wifiButton:
-        return form::prop::button::caption;
-    case HotspotControl::nameLabel:
-    case HotspotControl::passwordLabel:
-        return form::prop::label::caption;
-    case HotspotControl::nameEdit:
-    case HotspotControl::passwordEdit:
-        return form::prop::editBox::text;
-    }
-    return form::prop::label::caption;
+    return controlPlaces[static_cast<std::size_t>(control)].textProperty;
 }
 
 } // namespace

@@ -53,6 +53,15 @@ UINT prefixFlag(HWND hwnd) {
     return (ui & UISF_HIDEACCEL) != 0 ? DT_HIDEPREFIX : 0u;
 }
 
+bool isOneOf(UINT message, std::span<const WORD> messages) {
+    for (const WORD m : messages) {
+        if (m == message) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void trackLeave(HWND hwnd, bool nonClient) {
     TRACKMOUSEEVENT track{};
     track.cbSize = sizeof track;

@@ -8,6 +8,8 @@
 #include "common/gdi.h"
 #include "skin/engine/engine.h"
 
+#include <span>
+
 namespace wavoro::skin {
 
 // Every dressing is a comctl32 subclass with this id; its reference data is the window's
@@ -79,19 +81,6 @@ bool undressAs(HWND hwnd, DressKind kind, SUBCLASSPROC proc) {
     return true;
 }
 
-// WM_NCDESTROY of a dressed window: undressed, the message passed on, and the engine told (it
-// ends after its last window).
-template <class State>
-LRESULT endDressing(HWND hwnd, SUBCLASSPROC proc, State* state, UINT message, WPARAM wParam,
-                    LPARAM lParam) {
-    removeDressing(hwnd, proc, state);
-    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-    if (Engine* engine = Engine::current()) {
-        engine->windowDestroyed();
-    }
-    return result;
-}
-
 // For the messages on which the system draws the window its own way: the message is passed on
 // first, then `redraw` puts the dressing back over it. (The message may have destroyed the
 // window: `redraw` must look before it draws.)
@@ -101,6 +90,39 @@ LRESULT passOnThenRedraw(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
     const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
     redraw();
     return result;
+}
+
+// Whether `message` is one of `messages`: system messages, all below WM_USER, listed as WORDs to
+// keep the engine small.
+bool isOneOf(UINT message, std::span<const WORD> messages);
+
+// The subclass procedure of every dressing, for a kind of dressing with its state a State:
+//   onMessage  what the kind does with a message; it passes on with DefSubclassProc what it does
+//              not answer itself;
+//   drawnOver  the messages on which the system draws the window its own way: each is passed on
+//              first, then `redraw` puts the dressing back over it (passOnThenRedraw).
+// The query is answered with the state, and at WM_NCDESTROY the window is undressed, the message
+// passed on and the engine told (it ends after its last window).
+template <class State, LRESULT (*onMessage)(HWND, State&, UINT, WPARAM, LPARAM),
+          const auto& drawnOver, void (*redraw)(HWND)>
+LRESULT CALLBACK dressingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR ref) {
+    auto* state = reinterpret_cast<State*>(ref);
+    if (isQuery(message, wParam)) {
+        return static_cast<LRESULT>(ref);
+    }
+    if (message == WM_NCDESTROY) {
+        removeDressing(hwnd, dressingProc<State, onMessage, drawnOver, redraw>, state);
+        const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        if (Engine* engine = Engine::current()) {
+            engine->windowDestroyed();
+        }
+        return result;
+    }
+    if (isOneOf(message, drawnOver)) {
+        return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd] { redraw(hwnd); });
+    }
+    return onMessage(hwnd, *state, message, wParam, lParam);
 }
 
 // A window's text, in a buffer of its own.
@@ -173,7 +195,5 @@ void undressFrame(HWND hwnd);
 void refreshFrame(HWND hwnd);
 bool isDressedControl(HWND hwnd);
 void undressControl(HWND hwnd);
-
-LRESULT CALLBACK frameProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
 } // namespace wavoro::skin

@@ -13,54 +13,50 @@ struct ButtonState : Dressing {
     bool hover = false;
 };
 
+// How a button's style aligns its caption along one direction: the style's bits under `mask`
+// name the near side, the far side, or (any other value) the middle; each with its DrawText flag.
+struct Alignment {
+    LONG mask;
+    LONG nearStyle;
+    LONG farStyle;
+    UINT nearFlag;
+    UINT farFlag;
+    UINT middleFlag;
+};
+constexpr Alignment kAcross{BS_CENTER, BS_LEFT, BS_RIGHT, DT_LEFT, DT_RIGHT, DT_CENTER};
+constexpr Alignment kDown{BS_VCENTER, BS_TOP, BS_BOTTOM, DT_TOP, DT_BOTTOM, DT_VCENTER};
+
+UINT alignmentFlag(LONG style, const Alignment& a) {
+    const LONG bits = style & a.mask;
+    if (bits == a.nearStyle) {
+        return a.nearFlag;
+    }
+    return bits == a.farStyle ? a.farFlag : a.middleFlag;
+}
+
 // The caption inside `box`, aligned as the button's style says (centred by default).
 void drawButtonText(HDC dc, HWND hwnd, LONG style, RECT box) {
     const WindowText text(hwnd);
     if (text.length() == 0) {
         return;
     }
-    UINT format = prefixFlag(hwnd);
-    switch (style & BS_CENTER) {
-    case BS_LEFT:
-        format |= DT_LEFT;
-        break;
-    case BS_RIGHT:
-        format |= DT_RIGHT;
-        break;
-    default:
-        format |= DT_CENTER;
-        break;
-    }
+    const UINT format = prefixFlag(hwnd) | alignmentFlag(style, kAcross);
+    const UINT down = alignmentFlag(style, kDown);
     if ((style & BS_MULTILINE) != 0) {
+        // DrawText aligns only a single line up or down: the lines are measured and placed here.
         RECT measured = box;
         DrawTextA(dc, text.get(), text.length(), &measured, format | DT_WORDBREAK | DT_CALCRECT);
         const int h = measured.bottom - measured.top;
-        switch (style & BS_VCENTER) {
-        case BS_TOP:
-            break;
-        case BS_BOTTOM:
+        if (down == DT_BOTTOM) {
             box.top = box.bottom - h;
-            break;
-        default:
+        } else if (down == DT_VCENTER) {
             box.top += (box.bottom - box.top - h) / 2;
-            break;
         }
         box.bottom = box.top + h;
         DrawTextA(dc, text.get(), text.length(), &box, format | DT_WORDBREAK);
         return;
     }
-    switch (style & BS_VCENTER) {
-    case BS_TOP:
-        format |= DT_TOP;
-        break;
-    case BS_BOTTOM:
-        format |= DT_BOTTOM;
-        break;
-    default:
-        format |= DT_VCENTER;
-        break;
-    }
-    DrawTextA(dc, text.get(), text.length(), &box, format | DT_SINGLELINE);
+    DrawTextA(dc, text.get(), text.length(), &box, format | down | DT_SINGLELINE);
 }
 
 void paintButton(HWND hwnd, const ButtonState& state, HDC dc) {
@@ -127,54 +123,39 @@ void paintButton(HWND hwnd, const ButtonState& state, HDC dc) {
 
 void repaintButton(HWND hwnd);
 
-LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                            DWORD_PTR ref) {
-    auto* state = reinterpret_cast<ButtonState*>(ref);
-    if (isQuery(message, wParam)) {
-        return static_cast<LRESULT>(ref);
-    }
+LRESULT onButtonMessage(HWND hwnd, ButtonState& state, UINT message, WPARAM wParam, LPARAM lParam) {
     const bool ours = isPushButton(GetWindowLongA(hwnd, GWL_STYLE));
-    const auto paint = [hwnd, state](HDC dc) { paintButton(hwnd, *state, dc); };
+    const auto paint = [hwnd, &state](HDC dc) { paintButton(hwnd, state, dc); };
     if (LRESULT painted = 0; ours && paintsOwnLook(hwnd, message, wParam, paint, painted)) {
         return painted;
     }
     switch (message) {
     case WM_MOUSEMOVE:
-        if (!state->hover) {
-            state->hover = true;
+        if (!state.hover) {
+            state.hover = true;
             trackLeave(hwnd, false);
             repaintButton(hwnd);
         }
         break;
     case WM_MOUSELEAVE:
-        state->hover = false;
+        state.hover = false;
         repaintButton(hwnd);
         break;
-    case BM_SETSTATE:
-    case BM_SETSTYLE:
-    case BM_CLICK:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_ENABLE:
-    case WM_SETTEXT:
-    case WM_SETFONT:
-    case WM_UPDATEUISTATE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_LBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CAPTURECHANGED:
-        // The system button draws itself straight away on these; ours goes over it at once.
-        // The message may have destroyed the button (a click that closes its window).
-        return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd] { repaintButton(hwnd); });
-    case WM_NCDESTROY:
-        return endDressing(hwnd, buttonProc, state, message, wParam, lParam);
     default:
         break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
+
+// The system button draws itself straight away on these; ours goes over it at once. The
+// message may have destroyed the button (a click that closes its window).
+constexpr WORD kButtonDrawnOver[] = {
+    BM_SETSTATE,      BM_SETSTYLE,  BM_CLICK,   WM_SETFOCUS,      WM_KILLFOCUS,
+    WM_ENABLE,        WM_SETTEXT,   WM_SETFONT, WM_UPDATEUISTATE, WM_LBUTTONDOWN,
+    WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_KEYDOWN, WM_KEYUP,         WM_CAPTURECHANGED,
+};
+constexpr SUBCLASSPROC buttonProc =
+    dressingProc<ButtonState, onButtonMessage, kButtonDrawnOver, repaintButton>;
 
 void repaintButton(HWND hwnd) {
     const auto* state = dressingOf<ButtonState>(hwnd, DressKind::Button);

@@ -96,56 +96,48 @@ void paintEditBorder(HWND hwnd, const EditState& state, HDC clientDC = nullptr) 
     }
 }
 
-LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                          DWORD_PTR ref) {
-    auto* state = reinterpret_cast<EditState*>(ref);
-    if (isQuery(message, wParam)) {
-        return static_cast<LRESULT>(ref);
-    }
+LRESULT onEditMessage(HWND hwnd, EditState& state, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_MOUSEMOVE:
-        if (!state->hover) {
-            state->hover = true;
+        if (!state.hover) {
+            state.hover = true;
             trackLeave(hwnd, false);
-            paintEditBorder(hwnd, *state);
+            paintEditBorder(hwnd, state);
         }
         break;
     case WM_MOUSELEAVE:
-        state->hover = false;
-        paintEditBorder(hwnd, *state);
+        state.hover = false;
+        paintEditBorder(hwnd, state);
         break;
-    case WM_NCPAINT:
-    case WM_PAINT:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_ENABLE:
-    case WM_STYLECHANGED:
-    case EM_SETREADONLY:
-        // The edit paints itself, border included; our border goes over it.
-        return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd] {
-            if (const auto* again = dressingOf<EditState>(hwnd, DressKind::Edit)) {
-                paintEditBorder(hwnd, *again);
-            }
-        });
     case WM_PRINTCLIENT: {
         const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-        if (state->borderInClient && !hasFrameBorder(hwnd)) {
+        if (state.borderInClient && !hasFrameBorder(hwnd)) {
             RECT rc{};
             GetClientRect(hwnd, &rc);
             if (Engine* engine = Engine::current()) {
                 frameColour(reinterpret_cast<HDC>(wParam), rc,
-                            editBorderColour(hwnd, *state, engine->skin()));
+                            editBorderColour(hwnd, state, engine->skin()));
             }
         }
         return result;
     }
-    case WM_NCDESTROY:
-        return endDressing(hwnd, editProc, state, message, wParam, lParam);
     default:
         break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
+
+void redrawEdit(HWND hwnd) {
+    if (const auto* state = dressingOf<EditState>(hwnd, DressKind::Edit)) {
+        paintEditBorder(hwnd, *state);
+    }
+}
+
+// The edit paints itself, border included; our border goes over it.
+constexpr WORD kEditDrawnOver[] = {WM_NCPAINT, WM_PAINT,        WM_SETFOCUS,   WM_KILLFOCUS,
+                                   WM_ENABLE,  WM_STYLECHANGED, EM_SETREADONLY};
+constexpr SUBCLASSPROC editProc =
+    dressingProc<EditState, onEditMessage, kEditDrawnOver, redrawEdit>;
 
 } // namespace
 

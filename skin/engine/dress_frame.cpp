@@ -369,14 +369,7 @@ LRESULT onPrint(HWND hwnd, const FrameState& state, WPARAM wParam, LPARAM lParam
     return result;
 }
 
-} // namespace
-
-LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR ref) {
-    auto* state = reinterpret_cast<FrameState*>(ref);
-    if (isQuery(message, wParam)) {
-        return static_cast<LRESULT>(ref);
-    }
+LRESULT onFrameMessage(HWND hwnd, FrameState& state, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCALCSIZE:
         return onNcCalcSize(hwnd, wParam, lParam);
@@ -386,22 +379,22 @@ LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         if (IsIconic(hwnd)) {
             break;
         }
-        paintFrame(hwnd, *state);
+        paintFrame(hwnd, state);
         if (IsWindowVisible(hwnd)) {
-            state->shownAndPainted = true;
+            state.shownAndPainted = true;
             trace::mark("skin: first frame painted");
         }
         return 0;
     case WM_NCACTIVATE: {
         // Our own active look. The window still hears of the change; the system is asked not
         // to draw its caption (lParam -1), and whatever it draws all the same is painted over.
-        state->active = wParam != 0;
+        state.active = wParam != 0;
         const bool visible = IsWindowVisible(hwnd) != FALSE;
         const LRESULT result =
             DefSubclassProc(hwnd, message, wParam, visible ? static_cast<LPARAM>(-1) : lParam);
         // A window being shown is activated before its frame is first painted, which follows
         // at once with the new look: it needs no painting of its own.
-        if (state->shownAndPainted) {
+        if (state.shownAndPainted) {
             repaint(hwnd);
         }
         return result;
@@ -410,63 +403,59 @@ LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case kUahDrawFrame:
         return 0;
     case WM_PRINT:
-        return onPrint(hwnd, *state, wParam, lParam);
+        return onPrint(hwnd, state, wParam, lParam);
     case WM_NCMOUSEMOVE:
-        onNcMouseMove(hwnd, *state, wParam);
+        onNcMouseMove(hwnd, state, wParam);
         break;
     case WM_NCMOUSELEAVE:
-        state->trackingLeave = false;
-        if (state->hot != FramePart::Nowhere && state->pressed == FramePart::Nowhere) {
-            state->hot = FramePart::Nowhere;
+        state.trackingLeave = false;
+        if (state.hot != FramePart::Nowhere && state.pressed == FramePart::Nowhere) {
+            state.hot = FramePart::Nowhere;
             repaint(hwnd);
         }
         break;
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK: {
-        if (onNcButtonDown(hwnd, *state, wParam)) {
+        if (onNcButtonDown(hwnd, state, wParam)) {
             return 0;
         }
         // Moving by the title bar, the system menu: the system's loops, then our frame again.
         return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd] { repaint(hwnd); });
     }
     case WM_MOUSEMOVE:
-        if (state->pressed != FramePart::Nowhere) {
-            onCapturedMove(hwnd, *state, lParam);
+        if (state.pressed != FramePart::Nowhere) {
+            onCapturedMove(hwnd, state, lParam);
             return 0;
         }
         break;
     case WM_LBUTTONUP:
-        if (state->pressed != FramePart::Nowhere) {
-            onCapturedRelease(hwnd, *state, lParam);
+        if (state.pressed != FramePart::Nowhere) {
+            onCapturedRelease(hwnd, state, lParam);
             return 0;
         }
         break;
     case WM_CAPTURECHANGED:
-        if (state->pressed != FramePart::Nowhere) {
-            state->pressed = FramePart::Nowhere;
-            state->pressedInside = false;
-            state->hot = FramePart::Nowhere;
+        if (state.pressed != FramePart::Nowhere) {
+            state.pressed = FramePart::Nowhere;
+            state.pressedInside = false;
+            state.hot = FramePart::Nowhere;
             repaint(hwnd);
         }
         break;
-    case WM_SETTEXT:
-    case WM_SETICON:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_SYSCOMMAND:
-    case WM_ENABLE:
-    case WM_STYLECHANGED:
-    case WM_INITMENUPOPUP:
-        // The system draws its own caption on these; ours goes back over it at once.
-        return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd] { repaint(hwnd); });
-    case WM_NCDESTROY:
-        return endDressing(hwnd, frameProc, state, message, wParam, lParam);
     default:
         break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
+
+// The system draws its own caption on these; ours goes back over it at once.
+constexpr WORD kFrameDrawnOver[] = {WM_SETTEXT,       WM_SETICON,      WM_NCLBUTTONUP,
+                                    WM_NCRBUTTONDOWN, WM_NCRBUTTONUP,  WM_SYSCOMMAND,
+                                    WM_ENABLE,        WM_STYLECHANGED, WM_INITMENUPOPUP};
+constexpr SUBCLASSPROC frameProc =
+    dressingProc<FrameState, onFrameMessage, kFrameDrawnOver, repaint>;
+
+} // namespace
 
 bool dressFrame(HWND hwnd) {
     auto* state = Engine::current() != nullptr ? create<FrameState>() : nullptr;

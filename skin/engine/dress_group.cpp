@@ -86,34 +86,30 @@ void paintGroup(HWND hwnd, HDC dc) {
     RestoreDC(dc, saved);
 }
 
-LRESULT CALLBACK groupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR ref) {
-    auto* state = reinterpret_cast<GroupState*>(ref);
-    if (isQuery(message, wParam)) {
-        return static_cast<LRESULT>(ref);
+// A window that still is a group box (a dressed button may be given another style).
+bool isGroupBox(HWND hwnd) {
+    return (GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+void redrawGroup(HWND hwnd) {
+    if (IsWindow(hwnd) && isGroupBox(hwnd)) {
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
-    const bool ours = (GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+LRESULT onGroupMessage(HWND hwnd, GroupState&, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto paint = [hwnd](HDC dc) { paintGroup(hwnd, dc); };
-    if (LRESULT painted = 0; ours && paintsOwnLook(hwnd, message, wParam, paint, painted)) {
+    if (LRESULT painted = 0;
+        isGroupBox(hwnd) && paintsOwnLook(hwnd, message, wParam, paint, painted)) {
         return painted;
-    }
-    switch (message) {
-    case WM_SETTEXT:
-    case WM_ENABLE:
-    case WM_SETFONT:
-    case WM_UPDATEUISTATE:
-        return passOnThenRedraw(hwnd, message, wParam, lParam, [hwnd, ours] {
-            if (ours && IsWindow(hwnd)) {
-                RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-            }
-        });
-    case WM_NCDESTROY:
-        return endDressing(hwnd, groupProc, state, message, wParam, lParam);
-    default:
-        break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
+
+// The system draws its own group box on these; ours goes back over it at once.
+constexpr WORD kGroupDrawnOver[] = {WM_SETTEXT, WM_ENABLE, WM_SETFONT, WM_UPDATEUISTATE};
+constexpr SUBCLASSPROC groupProc =
+    dressingProc<GroupState, onGroupMessage, kGroupDrawnOver, redrawGroup>;
 
 } // namespace
 

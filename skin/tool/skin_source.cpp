@@ -3,6 +3,7 @@
 #include <lzma.h>
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 namespace wavoro::skin {
@@ -89,6 +90,32 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     put16(out, v >> 16);
 }
 
+// The index of the rule of `rules` (settings or images) named `key`, which is now seen; none
+// when no rule has that name. A key seen before fails.
+template <class Rule, std::size_t N>
+std::optional<std::size_t> claimKey(const Rule (&rules)[N], bool (&seen)[N], std::string_view key) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (rules[i].name == key) {
+            if (seen[i]) {
+                fail("'" + std::string(key) + "' is given twice");
+            }
+            seen[i] = true;
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// Fails on the first rule of `rules` that was not seen, naming it as a `what`.
+template <class Rule, std::size_t N>
+void requireAll(const Rule (&rules)[N], const bool (&seen)[N], const char* what) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!seen[i]) {
+            fail("missing " + std::string(what) + " '" + std::string(rules[i].name) + "'");
+        }
+    }
+}
+
 } // namespace
 
 Picture parseNetpbm(std::string_view text) {
@@ -151,63 +178,37 @@ SkinSource parseSkinSource(std::string_view text, const FileReader& readFile) {
                 !tail.empty() && tail.front() != '#') {
                 fail("unexpected '" + std::string(tail) + "' after the value");
             }
-            bool known = false;
-            for (std::size_t i = 0; i < kSettingCount && !known; ++i) {
-                if (kSettings[i].name != key) {
-                    continue;
-                }
-                known = true;
-                if (seenSetting[i]) {
-                    fail("'" + std::string(key) + "' is given twice");
-                }
-                seenSetting[i] = true;
-                const SettingRule& rule = kSettings[i];
+            if (const auto i = claimKey(kSettings, seenSetting, key)) {
+                const SettingRule& rule = kSettings[*i];
                 const std::uint32_t v =
                     rule.colour ? parseColour(value) : number(value, 0xFFFFFFFF, "number");
                 if (v < rule.min || v > rule.max) {
                     fail("'" + std::string(key) + "' must lie in " + std::to_string(rule.min) +
                          ".." + std::to_string(rule.max));
                 }
-                source.settings[i] = v;
-            }
-            for (std::size_t i = 0; i < kImageCount && !known; ++i) {
-                if (kImages[i].name != key) {
-                    continue;
-                }
-                known = true;
-                if (seenImage[i]) {
-                    fail("'" + std::string(key) + "' is given twice");
-                }
-                seenImage[i] = true;
+                source.settings[*i] = v;
+            } else if (const auto j = claimKey(kImages, seenImage, key)) {
+                const ImageRule& rule = kImages[*j];
                 const std::string name(value);
                 try {
-                    source.images[i] = parseNetpbm(readFile(name));
+                    source.images[*j] = parseNetpbm(readFile(name));
                 } catch (const std::runtime_error& e) {
                     fail(name + ": " + e.what());
                 }
-                const Picture& picture = source.images[i];
-                if (picture.width > kImages[i].maxWidth || picture.height > kImages[i].maxHeight) {
-                    fail(name + " is larger than " + std::to_string(kImages[i].maxWidth) + "x" +
-                         std::to_string(kImages[i].maxHeight));
+                const Picture& picture = source.images[*j];
+                if (picture.width > rule.maxWidth || picture.height > rule.maxHeight) {
+                    fail(name + " is larger than " + std::to_string(rule.maxWidth) + "x" +
+                         std::to_string(rule.maxHeight));
                 }
-            }
-            if (!known) {
+            } else {
                 fail("unknown key '" + std::string(key) + "'");
             }
         } catch (const std::runtime_error& e) {
             fail("line " + std::to_string(lineNumber) + ": " + e.what());
         }
     }
-    for (std::size_t i = 0; i < kSettingCount; ++i) {
-        if (!seenSetting[i]) {
-            fail("missing setting '" + std::string(kSettings[i].name) + "'");
-        }
-    }
-    for (std::size_t i = 0; i < kImageCount; ++i) {
-        if (!seenImage[i]) {
-            fail("missing image '" + std::string(kImages[i].name) + "'");
-        }
-    }
+    requireAll(kSettings, seenSetting, "setting");
+    requireAll(kImages, seenImage, "image");
     return source;
 }
 

@@ -33,6 +33,17 @@ std::string shown(const std::string& text) {
     return "showMessage " + text;
 }
 
+// Clicks create, start and stop with a name and password that pass; the three commands' tags, in
+// that order. None of them has ended yet.
+std::vector<CommandTag> createStartAndStop(Rig& rig) {
+    rig.view.type(nameEdit, "HomeNet8");
+    rig.view.type(passwordEdit, "12345678");
+    rig.clickCreate();
+    rig.clickWifi();
+    rig.clickWifi();
+    return rig.platform.tags;
+}
+
 TEST(NetshFailure, MessageNamesTheCommandAndTheUnsignedExitCode) {
     struct Row {
         HotspotCommand command;
@@ -130,12 +141,7 @@ TEST(NetshFailure, FailureDuringAClicksBoxIsShownAfterTheClick) {
 // a command that could not start is open likewise waits for it.
 TEST(NetshFailure, FailuresAreShownOneAtATimeInTheOrderTheyEnded) {
     Rig rig;
-    rig.view.type(nameEdit, "HomeNet8");
-    rig.view.type(passwordEdit, "12345678");
-    rig.clickCreate();
-    rig.clickWifi();
-    rig.clickWifi();
-    const std::vector<CommandTag> tags = rig.platform.tags; // create, start, stop
+    const std::vector<CommandTag> tags = createStartAndStop(rig);
     rig.platform.whileBoxOpen.emplace_back([&] {
         rig.commandEnded(tags[2], 2);
         rig.commandEnded(tags[0], 0); // succeeded: nothing to show
@@ -164,12 +170,7 @@ TEST(NetshFailure, FailuresAreShownOneAtATimeInTheOrderTheyEnded) {
 // all at once, the ones left over would come after those taken inside the box.
 TEST(NetshFailure, EndsTakenInsideABoxDoNotOvertakeEarlierOnes) {
     Rig rig;
-    rig.view.type(nameEdit, "HomeNet8");
-    rig.view.type(passwordEdit, "12345678");
-    rig.clickCreate();
-    rig.clickWifi();
-    rig.clickWifi();
-    const std::vector<CommandTag> tags = rig.platform.tags; // create, start, stop
+    const std::vector<CommandTag> tags = createStartAndStop(rig);
     rig.platform.ended = {{tags[2], 1}, {tags[0], 0}, {tags[1], 2}, {99, 3}, {tags[0], 4}};
     rig.platform.whileBoxOpen.emplace_back([&] { rig.controller.onCommandsEnded(); });
     rig.platform.whileBoxOpen.emplace_back([&] { rig.commandEnded(tags[1], 5); });

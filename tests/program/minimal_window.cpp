@@ -5,19 +5,12 @@
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int show) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = wavoro::yardstick::windowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = "MinimalWindow";
+    const WNDCLASSA windowClass = wavoro::yardstick::windowClass(instance, "MinimalWindow");
     RegisterClassA(&windowClass);
-    const int width = 450;
-    const int height = 262;
+    const auto place = wavoro::yardstick::centredWindow();
     HWND window = CreateWindowA("MinimalWindow", "Minimal", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                                (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
-                                nullptr, nullptr, instance, nullptr);
+                                place.left, place.top, place.width, place.height, nullptr, nullptr,
+                                instance, nullptr);
     wavoro::trace::mark("window created");
     ShowWindow(window, show);
     wavoro::trace::mark("window shown");

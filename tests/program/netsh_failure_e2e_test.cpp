@@ -92,14 +92,32 @@ public:
     }
     // caption|text of the box the program shows, answered with OK; "(no box)" if none comes.
     std::string answerBox(int milliseconds = 20000) const { return answerMessageBox(milliseconds); }
+    // Clicks the wifi button with the next netsh set to end with `code` after `delay`
+    // milliseconds; whether that netsh has started.
+    bool clickWifiEndingWith(unsigned long code, unsigned long delay) const {
+        const std::size_t started = records("netsh-commands.bin");
+        netshEnds(code, delay);
+        click(wifiButton);
+        return waitForStarted(started + 1);
+    }
+    // Closes the window, as its close button does; the program's exit code.
+    DWORD close(int milliseconds = 10000) const {
+        PostMessageA(window(), WM_CLOSE, 0, 0);
+        return waitForExit(milliseconds);
+    }
+};
+
+// Each test: a run of the program, its window up.
+struct NetshFailure : check::Fixture {
+    NetshRun app;
+
+    void SetUp() override { ASSERT_TRUE(app.running()); }
 };
 
 // Create, start, stop and close, each with a netsh that fails: after each click one box names
 // the command and the exit code, as an unsigned number, with OK only, no icon and no owner, the
 // window disabled behind it; the window shows what the click made of it.
-TEST(NetshFailure, EachFailingCommandGivesItsBoxAfterTheClick) {
-    NetshRun app;
-    ASSERT_TRUE(app.running());
+TEST_F(NetshFailure, EachFailingCommandGivesItsBoxAfterTheClick) {
     app.type(nameEdit, "HomeNet8");
     app.type(passwordEdit, "secret-key");
 
@@ -142,13 +160,10 @@ TEST(NetshFailure, EachFailingCommandGivesItsBoxAfterTheClick) {
 
     EXPECT_EQ(app.answerBox(500), "(no box)");
     EXPECT_EQ(records("netsh-ended.bin"), 4u);
-    PostMessageA(app.window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.waitForExit(), 0u);
+    EXPECT_EQ(app.close(), 0u);
 }
 
-TEST(NetshFailure, ExitCodeZeroGivesNoBox) {
-    NetshRun app;
-    ASSERT_TRUE(app.running());
+TEST_F(NetshFailure, ExitCodeZeroGivesNoBox) {
     app.type(nameEdit, "HomeNet8");
     app.type(passwordEdit, "12345678");
     app.click(createButton);
@@ -161,21 +176,14 @@ TEST(NetshFailure, ExitCodeZeroGivesNoBox) {
     ASSERT_TRUE(app.waitForText(createButton, createCaption));
     EXPECT_TRUE(waitForEnded(4));
     EXPECT_EQ(app.answerBox(1000), "(no box)");
-    PostMessageA(app.window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.waitForExit(), 0u);
+    EXPECT_EQ(app.close(), 0u);
 }
 
 // Start and then stop, quickly, both failing; stop ends first. Its box comes first, and while it
 // is open the end of start waits: one box at a time, in the order the processes ended.
-TEST(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
-    NetshRun app;
-    ASSERT_TRUE(app.running());
-    netshEnds(5, 5000);
-    app.click(wifiButton);
-    ASSERT_TRUE(waitForStarted(1));
-    netshEnds(6, 100);
-    app.click(wifiButton);
-    ASSERT_TRUE(waitForStarted(2));
+TEST_F(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
+    ASSERT_TRUE(app.clickWifiEndingWith(5, 5000));
+    ASSERT_TRUE(app.clickWifiEndingWith(6, 100));
     EXPECT_TRUE(app.waitForText(wifiButton, "启动"));
 
     HWND first = app.waitForBox();
@@ -189,17 +197,12 @@ TEST(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
     EXPECT_EQ(app.answerBox(), failureBox("启动无线热点", "5"));
     EXPECT_EQ(app.answerBox(500), "(no box)");
     EXPECT_EQ(app.text(wifiButton), "启动");
-    PostMessageA(app.window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.waitForExit(), 0u);
+    EXPECT_EQ(app.close(), 0u);
 }
 
 // A failing start that ends while the short-name box is open: its report comes after that box.
-TEST(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
-    NetshRun app;
-    ASSERT_TRUE(app.running());
-    netshEnds(7, 5000);
-    app.click(wifiButton);
-    ASSERT_TRUE(waitForStarted(1));
+TEST_F(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
+    ASSERT_TRUE(app.clickWifiEndingWith(7, 5000));
     app.type(nameEdit, "short");
     app.type(passwordEdit, "12345678");
     app.click(createButton);
@@ -215,19 +218,14 @@ TEST(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
     EXPECT_EQ(app.text(nameEdit), "");
     EXPECT_EQ(app.text(createButton), createCaption);
     EXPECT_EQ(app.text(wifiButton), "停止");
-    PostMessageA(app.window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.waitForExit(), 0u);
+    EXPECT_EQ(app.close(), 0u);
 }
 
 // A message that says a process has ended while netsh still runs, whether it names netsh's watch
 // (the first, 1), a watch there is not, or none, shows nothing and leaves netsh watched: when
 // netsh does end, failing, its own report comes, once.
-TEST(NetshFailure, AnEndMessageWhileNetshRunsShowsNothing) {
-    NetshRun app;
-    ASSERT_TRUE(app.running());
-    netshEnds(9, 8000);
-    app.click(wifiButton);
-    ASSERT_TRUE(waitForStarted(1));
+TEST_F(NetshFailure, AnEndMessageWhileNetshRunsShowsNothing) {
+    ASSERT_TRUE(app.clickWifiEndingWith(9, 8000));
     for (const WPARAM number : {1u, 2u, 0u}) {
         PostMessageA(app.window(), processEndedMessage, number, 0);
     }
@@ -241,21 +239,15 @@ TEST(NetshFailure, AnEndMessageWhileNetshRunsShowsNothing) {
     EXPECT_EQ(report, failureBox("启动无线热点", "9"));
     EXPECT_EQ(records("netsh-ended.bin"), 1u);
     EXPECT_EQ(app.answerBox(500), "(no box)");
-    PostMessageA(app.window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.waitForExit(), 0u);
+    EXPECT_EQ(app.close(), 0u);
 }
 
 // Closing the window while a netsh still runs: the program ends at once with 0, and netsh goes
 // on to its own end.
-TEST(NetshFailure, ClosingWhileASlowNetshRunsEndsWithZero) {
-    NetshRun app;
-    ASSERT_TRUE(app.running());
-    netshEnds(1, 10000);
-    app.click(wifiButton);
-    ASSERT_TRUE(waitForStarted(1));
+TEST_F(NetshFailure, ClosingWhileASlowNetshRunsEndsWithZero) {
+    ASSERT_TRUE(app.clickWifiEndingWith(1, 10000));
     ASSERT_TRUE(app.waitForText(wifiButton, "停止"));
-    PostMessageA(app.window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.waitForExit(6000), 0u);
+    EXPECT_EQ(app.close(6000), 0u);
     EXPECT_EQ(records("netsh-ended.bin"), 0u) << "netsh still running";
     EXPECT_TRUE(waitForEnded(1, 20000));
 }
@@ -264,9 +256,7 @@ TEST(NetshFailure, ClosingWhileASlowNetshRunsEndsWithZero) {
 // threads and private memory stay flat, but for the workers of the system's thread pool, which
 // come and go on their own. Measured after a first cycle of each kind, which loads what a box and
 // a process start need once.
-TEST(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
-    NetshRun app;
-    ASSERT_TRUE(app.running());
+TEST_F(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
     app.type(nameEdit, "HomeNet8");
     app.type(passwordEdit, "12345678");
     std::size_t commands = 0;
@@ -327,8 +317,7 @@ TEST(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
             threadsAfter > threadsBefore ? threadsAfter - threadsBefore : 0;
         EXPECT_LT(bytesAfter, bytesBefore + (1u << 20) + (workers + 1) * perThread);
     }
-    PostMessageA(app.window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.waitForExit(), 0u);
+    EXPECT_EQ(app.close(), 0u);
 }
 
 } // namespace

@@ -75,24 +75,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
     OleInitialize(nullptr);
     wavoro::trace::mark("OLE initialised");
 
-    WNDCLASSA windowClass{};
+    WNDCLASSA windowClass = wavoro::yardstick::windowClass(instance, "SameStepsWindow");
     windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = wavoro::yardstick::windowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = "SameStepsWindow";
     RegisterClassA(&windowClass);
     windowClass.style = 0;
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.lpszClassName = "SameStepsChild";
     RegisterClassA(&windowClass);
-    const int width = 450;
-    const int height = 262;
-    HWND window = CreateWindowExA(
-        0, "SameStepsWindow", "Same steps", WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU,
-        (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-        width, height, nullptr, nullptr, instance, nullptr);
+    const auto place = wavoro::yardstick::centredWindow();
+    HWND window = CreateWindowExA(0, "SameStepsWindow", "Same steps",
+                                  WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU, place.left, place.top,
+                                  place.width, place.height, nullptr, nullptr, instance, nullptr);
     wavoro::trace::mark("window created");
     SetWindowSubclass(window, subclass, 1, 0);
     wavoro::trace::mark("window subclassed");

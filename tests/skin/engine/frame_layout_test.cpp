@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <span>
 #include <vector>
 
 namespace wavoro::skin {
@@ -19,6 +20,18 @@ FrameStyle mainWindow() {
     style.systemMenu = true;
     style.hasIcon = true;
     return style;
+}
+
+// What the frame hit-tests to at a point (x, y) of the window.
+struct Hit {
+    int x, y;
+    FramePart part;
+};
+
+void expectHits(const FrameLayout& l, const FrameStyle& style, std::span<const Hit> hits) {
+    for (const Hit& h : hits) {
+        EXPECT_EQ(hitTest(l, style, kMetrics, h.x, h.y), h.part) << h.x << "," << h.y;
+    }
 }
 
 TEST(FrameLayout, MainWindowKeepsItsOuterSize) {
@@ -44,11 +57,7 @@ TEST(FrameLayout, MainWindowKeepsItsOuterSize) {
 TEST(FrameLayout, HitTestsTheMainWindow) {
     const FrameStyle style = mainWindow();
     const FrameLayout l = layoutFrame(450, 262, style, kMetrics);
-    struct Case {
-        int x, y;
-        FramePart part;
-    };
-    const std::vector<Case> cases = {
+    const Hit hits[] = {
         {200, 12, FramePart::Caption},   {200, 0, FramePart::Caption},
         {420, 12, FramePart::Close},     {448, 1, FramePart::Close},
         {409, 12, FramePart::Close},     {408, 12, FramePart::Caption},
@@ -58,9 +67,7 @@ TEST(FrameLayout, HitTestsTheMainWindow) {
         {200, 261, FramePart::Border},   {449, 0, FramePart::Border},
         {450, 10, FramePart::Nowhere},   {-1, 10, FramePart::Nowhere},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(hitTest(l, style, kMetrics, c.x, c.y), c.part) << c.x << "," << c.y;
-    }
+    expectHits(l, style, hits);
 }
 
 TEST(FrameLayout, ResizableWindowSizesByItsEdges) {
@@ -71,11 +78,7 @@ TEST(FrameLayout, ResizableWindowSizesByItsEdges) {
     const FrameLayout l = layoutFrame(300, 200, style, kMetrics);
     EXPECT_EQ(l.button(CaptionButton::Maximize).right, l.button(CaptionButton::Close).left);
     EXPECT_EQ(l.button(CaptionButton::Minimize).right, l.button(CaptionButton::Maximize).left);
-    struct Case {
-        int x, y;
-        FramePart part;
-    };
-    const std::vector<Case> cases = {
+    const Hit hits[] = {
         {0, 0, FramePart::TopLeft},         {7, 0, FramePart::TopLeft},
         {0, 7, FramePart::TopLeft},         {150, 0, FramePart::Top},
         {299, 0, FramePart::TopRight},      {299, 100, FramePart::Right},
@@ -85,9 +88,7 @@ TEST(FrameLayout, ResizableWindowSizesByItsEdges) {
         {150, 4, FramePart::Caption},       {240, 12, FramePart::Maximize},
         {200, 12, FramePart::Minimize},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(hitTest(l, style, kMetrics, c.x, c.y), c.part) << c.x << "," << c.y;
-    }
+    expectHits(l, style, hits);
     // Maximised, the frame does not size, and the title starts where the screen does.
     style.maximized = true;
     style.maximizedInset = 8;
