@@ -58,11 +58,10 @@ private:
     void createHotspot(std::string_view captionBefore);
     void closeHotspot();
     // Whether the command could be started.
-    [[nodiscard]] bool runFieldCommand(std::string_view head, HotspotCommand command);
+    [[nodiscard]] bool runFieldCommand(std::string_view head, std::string_view name,
+                                       std::string_view key, HotspotCommand command);
     void commandNotRun(HotspotControl button, std::string_view captionBefore);
     void hideFieldsForStatus();
-    [[nodiscard]] Text expandedField(HotspotControl edit);
-    [[nodiscard]] bool fieldTooShort(HotspotControl edit);
     template <class Procedure>
     void runToTheEndOrFail(Procedure procedure);
 
