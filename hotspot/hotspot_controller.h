@@ -28,7 +28,7 @@
 
 namespace wavoro {
 
-class HotspotController {
+class HotspotController final : public CommandEndSink {
 public:
     HotspotController(HotspotView& view, PlatformServices& platform) noexcept
         : view_(view), platform_(platform) {}
@@ -41,7 +41,7 @@ public:
     // Commands started without waiting may have ended: every end the platform has is taken, in
     // the order the commands ended, and an exit code other than 0 is reported. Tags of no command
     // of the controller are passed over.
-    void onCommandsEnded();
+    void onCommandsEnded() override;
 
 private:
     // What waits for its turn.

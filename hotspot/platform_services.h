@@ -34,7 +34,7 @@ public:
 
     // Of the commands started without waiting whose process has ended and whose end has not been
     // taken yet, the one that ended first; none while all of them still run. Each end is taken
-    // once. The window is told when there may be one to take (processEndedMessage on Windows).
+    // once. The CommandEndSink is told when there may be one to take.
     virtual std::optional<CommandEnd> takeCommandEnd() = 0;
 
     // Task-modal box, caption "信息：", OK only; returns the button code minus one.
@@ -60,6 +60,14 @@ public:
 
     // One error box, then the process ends with exit code -1.
     [[noreturn]] virtual void reportRuntimeError(int code, std::string_view message) = 0;
+};
+
+// Told, on the window's thread, that commands started without waiting may have ended; it takes
+// their ends with takeCommandEnd. On Windows the window that hears processEndedMessage tells it.
+class CommandEndSink {
+public:
+    virtual ~CommandEndSink() = default;
+    virtual void onCommandsEnded() = 0;
 };
 
 } // namespace wavoro

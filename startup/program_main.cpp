@@ -44,9 +44,6 @@ public:
         }
     }
 
-    // A netsh command may have ended: the controller takes the ends from the platform.
-    void onProcessEnded() override { controller_.onCommandsEnded(); }
-
 private:
     WindowsPlatform& platform_;
     HotspotController& controller_;
@@ -81,7 +78,7 @@ int runProgram(WindowsPlatform& platform) {
     ProgramEvents events(platform, controller);
     const form::FormResources resources{payloads::bannerPicture(), payloads::windowIcon()};
     trace::mark("icon and banner read");
-    MainWindow window(form::mainWindowForm, resources, events);
+    MainWindow window(form::mainWindowForm, resources, events, controller);
     trace::mark("forms built");
     const AttachedForms attached(platform, window);
 

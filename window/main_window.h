@@ -5,6 +5,7 @@
 // main_window_properties.cpp, sharing the live element of main_window_element.h.
 #pragma once
 
+#include "hotspot/platform_services.h"
 #include "platform/control_host.h"
 #include "window/form_values.h"
 #include "window/window_runtime.h"
@@ -29,16 +30,14 @@ class FormEventSink {
 public:
     virtual ~FormEventSink() = default;
     virtual void onFormEvent(form::Handler handler, const FormEventArgs& args) = 0;
-    // The main window has been told that a process started without waiting may have ended
-    // (processEndedMessage, platform/process_watch.h).
-    virtual void onProcessEnded() = 0;
 };
 
 class MainWindow final : public ControlHost, private KeyFilter {
 public:
-    // form: the window element first, then its controls in form order.
+    // form: the window element first, then its controls in form order. commandEnds hears of
+    // each processEndedMessage (platform/process_watch.h) the window receives.
     MainWindow(std::span<const form::FormElement> form, const form::FormResources& resources,
-               FormEventSink& events);
+               FormEventSink& events, CommandEndSink& commandEnds);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -94,6 +93,7 @@ private:
     std::span<const form::FormElement> form_;
     form::FormResources resources_;
     FormEventSink& events_;
+    CommandEndSink& commandEnds_;
     std::vector<std::unique_ptr<Element>> elements_; // index as in the form
     HWND lastFocus_ = nullptr;
 };

@@ -27,9 +27,10 @@
 // After WM_NCDESTROY the target is told (onDestroyed) and forgotten.
 //
 // One message comes from no input: processEndedMessage (platform/process_watch.h), posted to
-// the main window by the platform's watch when a command started without waiting may have ended.
-// onWindowMessage tells the FormEventSink (onProcessEnded), and the hotspot logic takes from the
-// platform every end there is, in the order the processes ended.
+// the main window by the platform's watch when a command started without waiting may have ended,
+// and once a second by its timer while one is watched. onWindowMessage hands it straight to the
+// CommandEndSink, the hotspot logic, which takes from the platform every end there is
+// (takeCommandEnd), in the order the processes ended.
 //
 // A system control keeps the system's window procedure. MainWindow watches it through a
 // comctl32 subclass (MainWindow::controlSubclass, main_window.cpp), which fills backgrounds the
