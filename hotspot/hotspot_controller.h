@@ -30,7 +30,8 @@ namespace wavoro {
 
 class HotspotController final : public CommandEndSink {
 public:
-    HotspotController(HotspotView& view, PlatformServices& platform) noexcept
+    // Its queue takes memory when made: without it, MemoryExhausted.
+    HotspotController(HotspotView& view, PlatformServices& platform)
         : view_(view), platform_(platform) {}
 
     // createButton: closes the hotspot when the caption offers closing, otherwise checks the
