@@ -462,13 +462,6 @@ void MainWindow::stackAndShowControls() {
     }
 }
 
-void* MainWindow::windowHandle(ElementId window) {
-    if (elements_.empty() || window != elements_[0]->source.id) {
-        return nullptr;
-    }
-    return handle();
-}
-
 void MainWindow::releaseForms() {
     if (HWND hwnd = handle()) {
         DestroyWindow(hwnd);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "hotspot/platform_services.h"
-#include "platform/control_host.h"
 #include "window/form_values.h"
 #include "window/window_runtime.h"
 
@@ -32,7 +31,8 @@ public:
     virtual void onFormEvent(form::Handler handler, const FormEventArgs& args) = 0;
 };
 
-class MainWindow final : public ControlHost, private KeyFilter {
+// The window answers the control property operations and the repainting itself.
+class MainWindow final : public ControlProperties, private KeyFilter {
 public:
     // form: the window element first, then its controls in form order. commandEnds hears of
     // each processEndedMessage (platform/process_watch.h) the window receives.
@@ -51,12 +51,20 @@ public:
     [[nodiscard]] HWND handle() const;
     [[nodiscard]] HWND controlHandle(ElementId control) const;
 
+    // The live value, or the stored one while the window does not exist; none for an unknown
+    // element or property.
     PropertyValue getControlProperty(ElementId window, ElementId control,
                                      PropertyNumber property) override;
+    // Takes effect at once (while the window does not exist, the value is stored for it); an
+    // unknown element or property is passed over.
     void setControlProperty(ElementId window, ElementId control, PropertyNumber property,
                             const PropertyValue& value) override;
-    void* windowHandle(ElementId window) override;
-    void releaseForms() override;
+    // UpdateWindow on the window's handle; nothing for another id or while the window does not
+    // exist.
+    void refreshWindow(ElementId window) override;
+    // Destroys the window, and its controls with it (also the end-of-program clean-up's first
+    // step).
+    void releaseForms();
 
 private:
     class Element;

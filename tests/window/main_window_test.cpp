@@ -355,6 +355,18 @@ TEST_F(MainWindowTest, PropertyReadsGiveTheLiveValues) {
     EXPECT_EQ(get(form::nameEditId, form::prop::tag), PropertyValue{});
 }
 
+// The window's own refresh: what it has to repaint is painted before the call returns, and only
+// for its own id.
+TEST_F(MainWindowTest, RefreshPaintsThePendingAreaAtOnce) {
+    load();
+    RECT pending{};
+    InvalidateRect(main(), nullptr, FALSE);
+    window->refreshWindow(0x1234);
+    EXPECT_TRUE(GetUpdateRect(main(), &pending, FALSE)) << "another window's id: nothing painted";
+    window->refreshWindow(form::mainWindowId);
+    EXPECT_FALSE(GetUpdateRect(main(), &pending, FALSE));
+}
+
 // Whatever posts processEndedMessage, and however often, each one the window receives is handed
 // on to the command ends, and raises no form event.
 TEST_F(MainWindowTest, ProcessEndedMessagesGoToTheCommandEnds) {
