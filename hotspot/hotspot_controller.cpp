@@ -10,6 +10,11 @@ namespace {
 
 using enum HotspotControl;
 
+// Lengths are counted in bytes of the text as typed, before it is expanded.
+bool tooShort(std::string_view fieldText) {
+    return textByteLength(fieldText) < minimumFieldLength;
+}
+
 } // namespace
 
 template <class Procedure>
@@ -108,19 +113,10 @@ void HotspotController::commandNotRun(HotspotControl button, std::string_view ca
     platform_.showMessage(commandNotRunMessage);
 }
 
-Text HotspotController::expandedField(HotspotControl edit) {
-    return expandFieldText(view_.getText(edit));
-}
-
-bool HotspotController::fieldTooShort(HotspotControl edit) {
-    return textByteLength(view_.getText(edit)) < minimumFieldLength;
-}
-
 // The create and close commands: the head, the expanded name, the key separator and the
 // expanded password, fired without waiting.
-bool HotspotController::runFieldCommand(std::string_view head, HotspotCommand command) {
-    const Text name = expandedField(nameEdit);
-    const Text key = expandedField(passwordEdit);
+bool HotspotController::runFieldCommand(std::string_view head, std::string_view name,
+                                        std::string_view key, HotspotCommand command) {
     const Text line = joinTexts(head, name, keySeparator, key);
     return platform_.runCommandLine(line, false, tagOf(command));
 }
@@ -133,33 +129,38 @@ void HotspotController::hideFieldsForStatus() {
     view_.setTextColour(passwordLabel, statusTextColour);
 }
 
+// Each field is read once, and expanded once: the command and the status lines carry the same
+// texts.
 void HotspotController::createHotspot(std::string_view captionBefore) {
+    const Text name = view_.getText(nameEdit);
     // A refused create changes no caption, so the next click tries to create again.
-    if (fieldTooShort(nameEdit)) {
+    if (tooShort(name)) {
         platform_.showMessage(shortNameMessage);
         view_.setText(nameEdit, "");
-        if (fieldTooShort(passwordEdit)) {
+        if (tooShort(view_.getText(passwordEdit))) {
             view_.setText(passwordEdit, "");
             platform_.showMessage(shortPasswordMessage);
         }
         return;
     }
     // netsh takes no key shorter than 8 characters: such a hotspot could never exist.
-    if (fieldTooShort(passwordEdit)) {
+    const Text password = view_.getText(passwordEdit);
+    if (tooShort(password)) {
         view_.setText(passwordEdit, "");
         platform_.showMessage(shortPasswordMessage);
         return;
     }
 
     view_.setCaption(createButton, closeHotspotCaption);
-    if (!runFieldCommand(createCommandHead, HotspotCommand::create)) {
+    const Text expandedName = expandFieldText(name);
+    const Text expandedKey = expandFieldText(password);
+    if (!runFieldCommand(createCommandHead, expandedName, expandedKey, HotspotCommand::create)) {
         commandNotRun(createButton, captionBefore);
         return;
     }
     hideFieldsForStatus();
-    view_.setCaption(nameLabel,
-                     joinTexts(createdLineHead, expandedField(nameEdit), createdLineTail));
-    view_.setCaption(passwordLabel, joinTexts(passwordLineHead, expandedField(passwordEdit)));
+    view_.setCaption(nameLabel, joinTexts(createdLineHead, expandedName, createdLineTail));
+    view_.setCaption(passwordLabel, joinTexts(passwordLineHead, expandedKey));
     view_.setDisabled(wifiButton, false);
     view_.setCaption(wifiButton, wifiReadyCaption);
     view_.setDisabled(createButton, false);
@@ -168,7 +169,9 @@ void HotspotController::createHotspot(std::string_view captionBefore) {
 
 void HotspotController::closeHotspot() {
     view_.setCaption(createButton, createHotspotCaption);
-    if (!runFieldCommand(closeCommandHead, HotspotCommand::close)) {
+    const Text name = expandFieldText(view_.getText(nameEdit));
+    const Text key = expandFieldText(view_.getText(passwordEdit));
+    if (!runFieldCommand(closeCommandHead, name, key, HotspotCommand::close)) {
         commandNotRun(createButton, closeHotspotCaption);
         return;
     }

@@ -28,9 +28,10 @@
 
 namespace wavoro {
 
-class HotspotController {
+class HotspotController final : public CommandEndSink {
 public:
-    HotspotController(HotspotView& view, PlatformServices& platform) noexcept
+    // Its queue takes memory when made: without it, MemoryExhausted.
+    HotspotController(HotspotView& view, PlatformServices& platform)
         : view_(view), platform_(platform) {}
 
     // createButton: closes the hotspot when the caption offers closing, otherwise checks the
@@ -41,7 +42,7 @@ public:
     // Commands started without waiting may have ended: every end the platform has is taken, in
     // the order the commands ended, and an exit code other than 0 is reported. Tags of no command
     // of the controller are passed over.
-    void onCommandsEnded();
+    void onCommandsEnded() override;
 
 private:
     // What waits for its turn.
@@ -58,11 +59,10 @@ private:
     void createHotspot(std::string_view captionBefore);
     void closeHotspot();
     // Whether the command could be started.
-    [[nodiscard]] bool runFieldCommand(std::string_view head, HotspotCommand command);
+    [[nodiscard]] bool runFieldCommand(std::string_view head, std::string_view name,
+                                       std::string_view key, HotspotCommand command);
     void commandNotRun(HotspotControl button, std::string_view captionBefore);
     void hideFieldsForStatus();
-    [[nodiscard]] Text expandedField(HotspotControl edit);
-    [[nodiscard]] bool fieldTooShort(HotspotControl edit);
     template <class Procedure>
     void runToTheEndOrFail(Procedure procedure);
 

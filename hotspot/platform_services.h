@@ -1,5 +1,8 @@
-// What the program's own logic asks of the window runtime and of Windows. The interface is
-// portable; the Windows implementation lives beside it, and tests supply recording fakes.
+// What the program's own logic asks of the window runtime and of Windows, in two parts: what the
+// system does (commands, boxes, files, the skin, the runtime error) and what the window answers
+// (its controls' live properties and its repainting). The interfaces are portable; in the program
+// the Windows platform answers the first part and the main window the second, and tests supply
+// recording fakes.
 #pragma once
 
 #include "hotspot/embedded_blob.h"
@@ -22,19 +25,19 @@ struct CommandEnd {
     std::uint32_t exitCode = 0;
 };
 
-class PlatformServices {
+class SystemServices {
 public:
-    virtual ~PlatformServices() = default;
+    virtual ~SystemServices() = default;
 
     // Starts the command line as a new process with a normal window, the program of its first
     // word taken from the system directory and nowhere else; with wait false it
     // returns after the new process is idle (at most 1000 ms) and never waits for its end,
-    // which the window hears of later with the tag.
+    // which the CommandEndSink hears of later.
     virtual bool runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) = 0;
 
     // Of the commands started without waiting whose process has ended and whose end has not been
     // taken yet, the one that ended first; none while all of them still run. Each end is taken
-    // once. The window is told when there may be one to take (processEndedMessage on Windows).
+    // once. The CommandEndSink is told when there may be one to take.
     virtual std::optional<CommandEnd> takeCommandEnd() = 0;
 
     // Task-modal box, caption "信息：", OK only; returns the button code minus one.
@@ -43,11 +46,19 @@ public:
     // Creates or truncates the file and writes each array's bytes in order.
     virtual bool writeBytesToFile(std::string_view path, std::span<const EmbeddedBlob> arrays) = 0;
 
-    // Has the window's pending repainting done at once.
-    virtual void refreshWindow(ElementId window) = 0;
-
     // Opens the address with the shell; reports nothing.
     virtual void openWebAddress(std::string_view address) = 0;
+
+    // Calls SkinH_AttachEx of jedata.dll with both texts, binding it on first use.
+    virtual void attachSkin(std::string_view skinFilePath, std::string_view second) = 0;
+
+    // One error box, then the process ends with exit code -1.
+    [[noreturn]] virtual void reportRuntimeError(int code, std::string_view message) = 0;
+};
+
+class ControlProperties {
+public:
+    virtual ~ControlProperties() = default;
 
     // Live value of a property; a text comes as a fresh copy, none when empty.
     virtual PropertyValue getControlProperty(ElementId window, ElementId control,
@@ -55,11 +66,19 @@ public:
     virtual void setControlProperty(ElementId window, ElementId control, PropertyNumber property,
                                     const PropertyValue& value) = 0;
 
-    // Calls SkinH_AttachEx of jedata.dll with both texts, binding it on first use.
-    virtual void attachSkin(std::string_view skinFilePath, std::string_view second) = 0;
+    // Has the window's pending repainting done at once.
+    virtual void refreshWindow(ElementId window) = 0;
+};
 
-    // One error box, then the process ends with exit code -1.
-    [[noreturn]] virtual void reportRuntimeError(int code, std::string_view message) = 0;
+// Both parts, as the hotspot logic and the program's handlers take them.
+class PlatformServices : public SystemServices, public ControlProperties {};
+
+// Told, on the window's thread, that commands started without waiting may have ended; it takes
+// their ends with takeCommandEnd. On Windows the window that hears processEndedMessage tells it.
+class CommandEndSink {
+public:
+    virtual ~CommandEndSink() = default;
+    virtual void onCommandsEnded() = 0;
 };
 
 } // namespace wavoro

@@ -63,9 +63,8 @@ LibraryFunction::~LibraryFunction() {
     release();
 }
 
-int LibraryFunction::callWithTwoTexts(PlatformServices& platform,
-                                      const std::string& programDirectory, const char* first,
-                                      const char* second) {
+int LibraryFunction::callWithTwoTexts(SystemServices& platform, const std::string& programDirectory,
+                                      const char* first, const char* second) {
     if (function_ == nullptr) {
         HMODULE module = loadLibrary(libraryName_, programDirectory);
         trace::mark("skin engine loaded (jedata.dll)");

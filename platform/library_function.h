@@ -7,7 +7,7 @@
 
 namespace wavoro {
 
-class PlatformServices;
+class SystemServices;
 
 class LibraryFunction {
 public:
@@ -20,7 +20,7 @@ public:
     // without ':' is tried in programDirectory first, then through the standard search.
     // Failures (library or export missing, stack mismatch on return) go to
     // platform.reportRuntimeError and do not return.
-    int callWithTwoTexts(PlatformServices& platform, const std::string& programDirectory,
+    int callWithTwoTexts(SystemServices& platform, const std::string& programDirectory,
                          const char* first, const char* second);
 
     void release(); // end-of-program clean-up

@@ -60,7 +60,7 @@ inline TwoTextCallOutcome callWithTwoTexts(void* function, const char* first, co
 }
 
 // The same call, with a stack difference raised as runtime error 6 (which does not return).
-inline std::uint32_t callWithTwoTextsChecked(PlatformServices& platform, void* function,
+inline std::uint32_t callWithTwoTextsChecked(SystemServices& platform, void* function,
                                              const char* first, const char* second) {
     const TwoTextCallOutcome outcome = callWithTwoTexts(function, first, second);
     if (!outcome.stackBalanced) {

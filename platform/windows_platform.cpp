@@ -82,9 +82,9 @@ void WindowsPlatform::endOfProgramCleanUp() {
         return;
     }
     cleanedUp_ = true;
-    if (host_ != nullptr) {
-        host_->releaseForms();
-        host_ = nullptr;
+    if (firstRelease_) {
+        firstRelease_();
+        firstRelease_ = nullptr;
     }
     watches_.releaseAll();
     if (skin_) {
@@ -162,15 +162,6 @@ bool WindowsPlatform::writeBytesToFile(std::string_view path,
     return true;
 }
 
-void WindowsPlatform::refreshWindow(ElementId window) {
-    if (host_ == nullptr) {
-        return;
-    }
-    if (auto* hwnd = static_cast<HWND>(host_->windowHandle(window))) {
-        UpdateWindow(hwnd);
-    }
-}
-
 void WindowsPlatform::openWebAddress(std::string_view address) {
     std::string target = terminated(address);
     if (target.empty()) {
@@ -179,21 +170,6 @@ void WindowsPlatform::openWebAddress(std::string_view address) {
     HWND owner = FindWindowA(nullptr, "Microsoft Internet Explorer");
     if (const auto open = shellExecute()) {
         open(owner, "open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    }
-}
-
-PropertyValue WindowsPlatform::getControlProperty(ElementId window, ElementId control,
-                                                  PropertyNumber property) {
-    if (host_ == nullptr) {
-        return {};
-    }
-    return host_->getControlProperty(window, control, property);
-}
-
-void WindowsPlatform::setControlProperty(ElementId window, ElementId control,
-                                         PropertyNumber property, const PropertyValue& value) {
-    if (host_ != nullptr) {
-        host_->setControlProperty(window, control, property, value);
     }
 }
 

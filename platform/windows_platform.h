@@ -1,18 +1,20 @@
-// PlatformServices on Windows, through the ANSI entry points, together with the runtime's own
-// start-up and end-of-program steps that the platform operations depend on.
+// The system's part of PlatformServices on Windows, through the ANSI entry points, together with
+// the runtime's own start-up and end-of-program steps that the platform operations depend on.
+// The control property operations and the repainting are the main window's own.
 #pragma once
 
 #include "hotspot/platform_services.h"
-#include "platform/control_host.h"
 #include "platform/library_function.h"
 #include "platform/process_watch.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace wavoro {
 
-class WindowsPlatform final : public PlatformServices {
+class WindowsPlatform final : public SystemServices {
 public:
     // The program directory is the directory part of the program's own path.
     WindowsPlatform();
@@ -25,15 +27,17 @@ public:
     // The one library-function declaration: the skin library and its export, which attachSkin
     // calls. Without it attachSkin does nothing.
     void declareSkinFunction(std::string libraryName, std::string functionName);
-    // The loaded forms, for the control property operations; nullptr detaches them.
-    void setControlHost(ControlHost* host) { host_ = host; }
+    // What the end-of-program clean-up releases before anything of its own: the loaded forms,
+    // while the skin library whose subclasses dress their windows is still loaded. An empty
+    // function releases nothing.
+    void setFirstRelease(std::function<void()> release) { firstRelease_ = std::move(release); }
     // The window, of this thread, that hears of the end of each command started without waiting
     // (processEndedMessage); without one, the ends go unheard.
     void setProcessEndWindow(HWND window) { watches_.setWindow(window); }
     // Commands started without waiting whose end has not been taken yet.
     [[nodiscard]] std::size_t watchedProcesses() const { return watches_.count(); }
-    // Forms released, every process watch released (the processes go on), the skin library
-    // released, OLE released. Runs once.
+    // The first release (the forms), every process watch released (the processes go on), the
+    // skin library released, OLE released. Runs once.
     void endOfProgramCleanUp();
 
     [[nodiscard]] const std::string& programDirectory() const { return programDirectory_; }
@@ -44,12 +48,7 @@ public:
     // Once the process is ending with a runtime error, no box: -1 at once.
     int showMessage(std::string_view text) override;
     bool writeBytesToFile(std::string_view path, std::span<const EmbeddedBlob> arrays) override;
-    void refreshWindow(ElementId window) override;
     void openWebAddress(std::string_view address) override;
-    PropertyValue getControlProperty(ElementId window, ElementId control,
-                                     PropertyNumber property) override;
-    void setControlProperty(ElementId window, ElementId control, PropertyNumber property,
-                            const PropertyValue& value) override;
     void attachSkin(std::string_view skinFilePath, std::string_view second) override;
     [[noreturn]] void reportRuntimeError(int code, std::string_view message) override;
 
@@ -57,7 +56,7 @@ private:
     std::string programDirectory_;
     std::optional<LibraryFunction> skin_;
     ProcessWatches watches_;
-    ControlHost* host_ = nullptr;
+    std::function<void()> firstRelease_;
     bool oleInitialised_ = false;
     bool cleanedUp_ = false;
 };

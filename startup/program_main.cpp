@@ -5,15 +5,12 @@
 
 #include "common/skin_export.h"
 #include "common/startup_trace.h"
-#include "hotspot/hotspot_controller.h"
 #include "hotspot/runtime_error_text.h"
 #include "hotspot/texts.h"
 #include "payloads/payloads.h"
 #include "platform/windows_platform.h"
-#include "window/banner_press.h"
-#include "window/form_hotspot_view.h"
+#include "startup/program.h"
 #include "window/form_values.h"
-#include "window/main_window.h"
 #include "window/window_runtime.h"
 
 #include <windows.h>
@@ -22,70 +19,19 @@ namespace wavoro {
 
 namespace {
 
-// The program's handlers behind the event bindings of the form.
-class ProgramEvents final : public FormEventSink {
-public:
-    ProgramEvents(WindowsPlatform& platform, HotspotController& controller)
-        : platform_(platform), controller_(controller) {}
-
-    void onFormEvent(form::Handler handler, const FormEventArgs& args) override {
-        switch (handler) {
-        case form::Handler::mainWindowCreated:
-            onMainWindowCreated(platform_);
-            break;
-        case form::Handler::createButtonClick:
-            controller_.onCreateButtonClick();
-            break;
-        case form::Handler::wifiButtonClick:
-            controller_.onWifiButtonClick();
-            break;
-        case form::Handler::bannerPress:
-            onBannerPress(platform_, args.x, args.y, args.modifierKeys);
-            break;
-        }
-    }
-
-    // A netsh command may have ended: the controller takes the ends from the platform.
-    void onProcessEnded() override { controller_.onCommandsEnded(); }
-
-private:
-    WindowsPlatform& platform_;
-    HotspotController& controller_;
-};
-
-// The forms attached to the platform for as long as they exist, also when an exception ends
-// their life early.
-class AttachedForms {
-public:
-    AttachedForms(WindowsPlatform& platform, ControlHost& forms) : platform_(platform) {
-        platform_.setControlHost(&forms);
-    }
-    ~AttachedForms() { platform_.setControlHost(nullptr); }
-    AttachedForms(const AttachedForms&) = delete;
-    AttachedForms& operator=(const AttachedForms&) = delete;
-
-private:
-    WindowsPlatform& platform_;
-};
-
 int runProgram(WindowsPlatform& platform) {
     platform.initialiseRuntime();
     platform.declareSkinFunction(skin_export::libraryName, skin_export::functionName);
     trace::mark("library function declared");
 
-    FormHotspotView view(platform);
-    HotspotController controller(view, platform);
-    ProgramEvents events(platform, controller);
     const form::FormResources resources{payloads::bannerPicture(), payloads::windowIcon()};
     trace::mark("icon and banner read");
-    MainWindow window(form::mainWindowForm, resources, events);
+    Program program(platform, resources);
     trace::mark("forms built");
-    const AttachedForms attached(platform, window);
 
-    if (!window.load()) {
+    if (!program.load()) {
         platform.reportRuntimeError(0, startWindowFailedMessage);
     }
-    platform.setProcessEndWindow(window.handle());
     int quitValue = 0;
     if (runtime::anyTopLevelWindow()) {
         quitValue = runtime::runMessageLoop();

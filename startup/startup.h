@@ -1,4 +1,6 @@
-// The life of the process: programMain and the created handler of MainWindow.
+// The life of the process: programMain and the created handler of MainWindow. What runs between
+// start and end, the window, the hotspot logic and the services they are given, is put together
+// in Program (program.h).
 #pragma once
 
 namespace wavoro {

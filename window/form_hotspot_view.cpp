@@ -48,7 +48,7 @@ PropertyNumber textPropertyOf(HotspotControl control) {
 
 Text FormHotspotView::getTextProperty(HotspotControl control, PropertyNumber property) {
     PropertyValue value =
-        platform_.getControlProperty(form::mainWindowId, elementOf(control), property);
+        properties_.getControlProperty(form::mainWindowId, elementOf(control), property);
     if (auto* text = std::get_if<Text>(&value)) {
         return std::move(*text);
     }
@@ -60,8 +60,8 @@ Text FormHotspotView::getCaption(HotspotControl control) {
 }
 
 void FormHotspotView::setCaption(HotspotControl control, std::string_view caption) {
-    platform_.setControlProperty(form::mainWindowId, elementOf(control), textPropertyOf(control),
-                                 Text(caption));
+    properties_.setControlProperty(form::mainWindowId, elementOf(control), textPropertyOf(control),
+                                   Text(caption));
 }
 
 Text FormHotspotView::getText(HotspotControl control) {
@@ -69,27 +69,27 @@ Text FormHotspotView::getText(HotspotControl control) {
 }
 
 void FormHotspotView::setText(HotspotControl control, std::string_view text) {
-    platform_.setControlProperty(form::mainWindowId, elementOf(control), textPropertyOf(control),
-                                 Text(text));
+    properties_.setControlProperty(form::mainWindowId, elementOf(control), textPropertyOf(control),
+                                   Text(text));
 }
 
 void FormHotspotView::setVisible(HotspotControl control, bool visible) {
-    platform_.setControlProperty(form::mainWindowId, elementOf(control), form::prop::visible,
-                                 visible);
+    properties_.setControlProperty(form::mainWindowId, elementOf(control), form::prop::visible,
+                                   visible);
 }
 
 void FormHotspotView::setDisabled(HotspotControl control, bool disabled) {
-    platform_.setControlProperty(form::mainWindowId, elementOf(control), form::prop::disabled,
-                                 disabled);
+    properties_.setControlProperty(form::mainWindowId, elementOf(control), form::prop::disabled,
+                                   disabled);
 }
 
 void FormHotspotView::setTextColour(HotspotControl control, std::uint32_t colour) {
-    platform_.setControlProperty(form::mainWindowId, elementOf(control),
-                                 form::prop::label::textColour, std::int64_t{colour});
+    properties_.setControlProperty(form::mainWindowId, elementOf(control),
+                                   form::prop::label::textColour, std::int64_t{colour});
 }
 
 void FormHotspotView::refreshWindow() {
-    platform_.refreshWindow(form::mainWindowId);
+    properties_.refreshWindow(form::mainWindowId);
 }
 
 } // namespace wavoro

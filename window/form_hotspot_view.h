@@ -9,7 +9,7 @@ namespace wavoro {
 
 class FormHotspotView final : public HotspotView {
 public:
-    explicit FormHotspotView(PlatformServices& platform) : platform_(platform) {}
+    explicit FormHotspotView(ControlProperties& properties) : properties_(properties) {}
 
     [[nodiscard]] Text getCaption(HotspotControl control) override;
     void setCaption(HotspotControl control, std::string_view caption) override;
@@ -23,7 +23,7 @@ public:
 private:
     Text getTextProperty(HotspotControl control, PropertyNumber property);
 
-    PlatformServices& platform_;
+    ControlProperties& properties_;
 };
 
 } // namespace wavoro

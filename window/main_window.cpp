@@ -125,8 +125,9 @@ bool MainWindow::subclassMessage(Element& control, HWND hwnd, UINT message, WPAR
 }
 
 MainWindow::MainWindow(std::span<const form::FormElement> form,
-                       const form::FormResources& resources, FormEventSink& events)
-    : form_(form), resources_(resources), events_(events) {
+                       const form::FormResources& resources, FormEventSink& events,
+                       CommandEndSink& commandEnds)
+    : form_(form), resources_(resources), events_(events), commandEnds_(commandEnds) {
     elements_.reserve(form.size());
     for (std::size_t i = 0; i < form.size(); ++i) {
         elements_.push_back(std::make_unique<Element>(
@@ -461,13 +462,6 @@ void MainWindow::stackAndShowControls() {
             ShowWindow(elements_[i]->hwnd, SW_SHOWNA);
         }
     }
-}
-
-void* MainWindow::windowHandle(ElementId window) {
-    if (elements_.empty() || window != elements_[0]->source.id) {
-        return nullptr;
-    }
-    return handle();
 }
 
 void MainWindow::releaseForms() {

@@ -5,7 +5,7 @@
 // main_window_properties.cpp, sharing the live element of main_window_element.h.
 #pragma once
 
-#include "platform/control_host.h"
+#include "hotspot/platform_services.h"
 #include "window/form_values.h"
 #include "window/window_runtime.h"
 
@@ -29,16 +29,15 @@ class FormEventSink {
 public:
     virtual ~FormEventSink() = default;
     virtual void onFormEvent(form::Handler handler, const FormEventArgs& args) = 0;
-    // The main window has been told that a process started without waiting may have ended
-    // (processEndedMessage, platform/process_watch.h).
-    virtual void onProcessEnded() = 0;
 };
 
-class MainWindow final : public ControlHost, private KeyFilter {
+// The window answers the control property operations and the repainting itself.
+class MainWindow final : public ControlProperties, private KeyFilter {
 public:
-    // form: the window element first, then its controls in form order.
+    // form: the window element first, then its controls in form order. commandEnds hears of
+    // each processEndedMessage (platform/process_watch.h) the window receives.
     MainWindow(std::span<const form::FormElement> form, const form::FormResources& resources,
-               FormEventSink& events);
+               FormEventSink& events, CommandEndSink& commandEnds);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -52,12 +51,20 @@ public:
     [[nodiscard]] HWND handle() const;
     [[nodiscard]] HWND controlHandle(ElementId control) const;
 
+    // The live value, or the stored one while the window does not exist; none for an unknown
+    // element or property.
     PropertyValue getControlProperty(ElementId window, ElementId control,
                                      PropertyNumber property) override;
+    // Takes effect at once (while the window does not exist, the value is stored for it); an
+    // unknown element or property is passed over.
     void setControlProperty(ElementId window, ElementId control, PropertyNumber property,
                             const PropertyValue& value) override;
-    void* windowHandle(ElementId window) override;
-    void releaseForms() override;
+    // UpdateWindow on the window's handle; nothing for another id or while the window does not
+    // exist.
+    void refreshWindow(ElementId window) override;
+    // Destroys the window, and its controls with it (also the end-of-program clean-up's first
+    // step).
+    void releaseForms();
 
 private:
     class Element;
@@ -94,6 +101,7 @@ private:
     std::span<const form::FormElement> form_;
     form::FormResources resources_;
     FormEventSink& events_;
+    CommandEndSink& commandEnds_;
     std::vector<std::unique_ptr<Element>> elements_; // index as in the form
     HWND lastFocus_ = nullptr;
 };

@@ -96,7 +96,7 @@ LRESULT MainWindow::onWindowMessage(Element& window, HWND hwnd, UINT message, WP
         restoreFocus();
         return 0;
     case processEndedMessage:
-        events_.onProcessEnded();
+        commandEnds_.onCommandsEnded();
         return 0;
     case WM_SETFONT:
         window.fontHandle = reinterpret_cast<HFONT>(wParam);

@@ -1,5 +1,5 @@
 // MainWindow: the live properties of the window and its controls, read and set by the program,
-// and shown at once.
+// and shown at once; the window's pending repainting done on request.
 #include "window/main_window_element.h"
 
 #include <climits>
@@ -188,6 +188,16 @@ void MainWindow::setControlProperty(ElementId window, ElementId control, Propert
     }
     element->value(property) = value;
     propertyChanged(*element, property);
+}
+
+// The repainting the window has pending is done now, before the caller goes on.
+void MainWindow::refreshWindow(ElementId window) {
+    if (elements_.empty() || window != elements_[0]->source.id) {
+        return;
+    }
+    if (HWND hwnd = handle()) {
+        UpdateWindow(hwnd);
+    }
 }
 
 // A stored property took a new value: the window shows it at once.

@@ -25,7 +25,7 @@ struct State {
     std::vector<TopLevel> topLevels;
     WindowTarget* creating = nullptr; // until the first message names the new window
     bool loopEntered = false;
-    PlatformServices* failureReporter = nullptr;
+    SystemServices* failureReporter = nullptr;
 };
 
 State& state() {
@@ -163,7 +163,7 @@ bool anyTopLevelWindow() {
     return !state().topLevels.empty();
 }
 
-void setFailureReporter(PlatformServices* platform) {
+void setFailureReporter(SystemServices* platform) {
     state().failureReporter = platform;
 }
 
@@ -172,7 +172,7 @@ void reportWindowProcedureFailure() {
         return; // the process is ending with an earlier failure's box
     }
     const CurrentExceptionMessage message;
-    if (PlatformServices* platform = state().failureReporter) {
+    if (SystemServices* platform = state().failureReporter) {
         platform->reportRuntimeError(0, message.text());
     }
     std::terminate();

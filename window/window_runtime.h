@@ -20,16 +20,22 @@
 //
 // There MainWindow paints the element, keeps its font, and turns mouse messages into form
 // events: MainWindow::raise looks up the form's binding for the element and the event number
-// and, when there is one, calls the FormEventSink (the program's handlers, startup/). What
-// MainWindow does not answer goes to DefWindowProcA. An exception never unwinds through the
+// and, when there is one, calls the FormEventSink (the program's handlers, startup/program.h).
+// What MainWindow does not answer goes to DefWindowProcA. An exception never unwinds through the
 // system's code: windowProcedure (and the controls' subclass) catch it and end the program
 // with the runtime error box (reportWindowProcedureFailure), so no click is left half done.
 // After WM_NCDESTROY the target is told (onDestroyed) and forgotten.
 //
+// The handlers read and write the controls through MainWindow itself: its getControlProperty,
+// setControlProperty and refreshWindow (main_window_properties.cpp) are the control property
+// part of the program's PlatformServices, so a caption the hotspot logic sets reaches
+// SetWindowTextA without passing through the platform.
+//
 // One message comes from no input: processEndedMessage (platform/process_watch.h), posted to
-// the main window by the platform's watch when a command started without waiting may have ended.
-// onWindowMessage tells the FormEventSink (onProcessEnded), and the hotspot logic takes from the
-// platform every end there is, in the order the processes ended.
+// the main window by the platform's watch when a command started without waiting may have ended,
+// and once a second by its timer while one is watched. onWindowMessage hands it straight to the
+// CommandEndSink, the hotspot logic, which takes from the platform every end there is
+// (takeCommandEnd), in the order the processes ended.
 //
 // A system control keeps the system's window procedure. MainWindow watches it through a
 // comctl32 subclass (MainWindow::controlSubclass, main_window.cpp), which fills backgrounds the
@@ -55,7 +61,7 @@
 
 namespace wavoro {
 
-class PlatformServices;
+class SystemServices;
 
 // The object behind a window made with the runtime's class.
 class WindowTarget {
@@ -120,7 +126,7 @@ void pumpWaitingMessages();
 // Where an exception that reaches a window procedure goes: it cannot pass through the system's
 // code, and the event it broke off cannot be finished, so it is a fatal runtime error of the
 // platform. Without one (test programs) the process ends at once.
-void setFailureReporter(PlatformServices* platform);
+void setFailureReporter(SystemServices* platform);
 
 // For the catch block of a window procedure: reports the exception being handled as a fatal
 // runtime error, which does not return. Returns only while the process is already ending with

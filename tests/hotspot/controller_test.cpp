@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <new>
 #include <stdexcept>
 
@@ -247,6 +248,46 @@ TEST(CreateButton, CommandAndStatusLinesCarryTheExpandedFields) {
     EXPECT_EQ(
         test::toHex(rig.platform.commands[1]),
         test::toHex("netsh wlan set hostednetwork mode=disallow ssid=" + name + "  key=" + key));
+}
+
+// A click reads the clicked button's caption and each field it needs once, whichever way it goes:
+// the length checks, the command and the status lines all take the same read.
+TEST(Controller, EachClickReadsWhatItNeedsOnce) {
+    struct Row {
+        const char* what;
+        std::string name;
+        std::string password;
+        std::function<void(Rig&)> before;
+        std::function<void(Rig&)> click;
+        std::map<HotspotControl, int> reads;
+    };
+    const auto none = [](Rig&) {};
+    const auto created = [](Rig& rig) { rig.clickCreate(); };
+    const auto create = [](Rig& rig) { rig.clickCreate(); };
+    const auto wifi = [](Rig& rig) { rig.clickWifi(); };
+    const std::map<HotspotControl, int> createReads{
+        {createButton, 1}, {nameEdit, 1}, {passwordEdit, 1}};
+    const Row table[] = {
+        {"accepted create", "HomeNet8", "12345678", none, create, createReads},
+        {"close", "HomeNet8", "12345678", created, create, createReads},
+        {"short name", "Home", "12345678", none, create, createReads},
+        {"short name and password", "Home", "1234", none, create, createReads},
+        {"short password", "HomeNet8", "1234", none, create, createReads},
+        {"create that does not start", "HomeNet8", "12345678",
+         [](Rig& rig) { rig.platform.commandsStart = false; }, create, createReads},
+        {"start", "HomeNet8", "12345678", none, wifi, {{wifiButton, 1}}},
+        {"stop", "HomeNet8", "12345678", wifi, wifi, {{wifiButton, 1}}},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.what);
+        Rig rig;
+        rig.view.type(nameEdit, row.name);
+        rig.view.type(passwordEdit, row.password);
+        row.before(rig);
+        rig.view.reads.clear();
+        row.click(rig);
+        EXPECT_EQ(rig.view.reads, row.reads);
+    }
 }
 
 // A command that cannot be started (no netsh to be found) leaves the window as it was before

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,19 @@ inline const char* controlName(HotspotControl control) {
     return "?";
 }
 
+} // namespace wavoro::test
+
+namespace wavoro {
+
+// How GoogleTest shows a control in a failure.
+inline void PrintTo(HotspotControl control, std::ostream* out) {
+    *out << test::controlName(control);
+}
+
+} // namespace wavoro
+
+namespace wavoro::test {
+
 // Every call that changes something or reaches the system, as one line of text.
 using CallLog = std::vector<std::string>;
 
@@ -63,12 +77,18 @@ public:
         controls[HotspotControl::passwordEdit];
     }
 
-    Text getCaption(HotspotControl control) override { return controls.at(control).caption; }
+    Text getCaption(HotspotControl control) override {
+        ++reads[control];
+        return controls.at(control).caption;
+    }
     void setCaption(HotspotControl control, std::string_view caption) override {
         log("setCaption", control, caption);
         controls.at(control).caption = caption;
     }
-    Text getText(HotspotControl control) override { return controls.at(control).text; }
+    Text getText(HotspotControl control) override {
+        ++reads[control];
+        return controls.at(control).text;
+    }
     void setText(HotspotControl control, std::string_view text) override {
         log("setText", control, text);
         controls.at(control).text = text;
@@ -91,6 +111,8 @@ public:
     void type(HotspotControl edit, std::string_view text) { controls.at(edit).text = text; }
 
     std::map<HotspotControl, ControlState> controls;
+    // How often each control's caption or text has been read.
+    std::map<HotspotControl, int> reads;
 
 private:
     void log(std::string_view operation, HotspotControl control, std::string_view value) {

@@ -95,6 +95,23 @@ TEST(RuntimeErrorReport, IsMadeWithoutMemory) {
     EXPECT_TRUE(asExpected);
 }
 
+// Memory that runs out while the controller is made, at start-up, is reported like any other
+// exhausted memory there: the making fails with the size, and the process does not end on the spot.
+TEST(RuntimeErrorReport, ControllerMadeWithoutMemory) {
+    test::CallLog log;
+    test::FakeView view(log);
+    test::RecordingPlatform platform(log);
+    std::size_t size = 0;
+    test::failAfterBlocks(0);
+    try {
+        const HotspotController controller(view, platform);
+    } catch (const MemoryExhausted& exhausted) {
+        size = exhausted.requestedBytes();
+    }
+    test::stopFailing();
+    EXPECT_GT(size, 0u);
+}
+
 // A click whose field is too long for the memory left: the copy of the field's text fails, and
 // the runtime error names its size.
 TEST(RuntimeErrorReport, LongFieldInAClick) {

@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 
 #include "common/gdi.h"
+#include "platform/process_watch.h"
 
 #include "tests/support/win_check.h"
 #include "tests/support/win_support.h"
@@ -52,7 +53,6 @@ public:
             onCreated();
         }
     }
-    void onProcessEnded() override { ++processEnds; }
     [[nodiscard]] int count(Handler handler) const {
         int n = 0;
         for (Handler h : events) {
@@ -62,9 +62,15 @@ public:
     }
 
     std::vector<Handler> events;
-    int processEnds = 0;
     FormEventArgs lastArgs;
     std::function<void()> onCreated;
+};
+
+// Counts the times the window tells it that commands may have ended.
+class CountingCommandEnds : public CommandEndSink {
+public:
+    void onCommandsEnded() override { ++told; }
+    int told = 0;
 };
 
 BOOL CALLBACK countVisible(HWND hwnd, LPARAM count) {
@@ -79,7 +85,7 @@ void pump(int milliseconds = 150) {
 struct MainWindowTest : check::Fixture {
     void load(std::span<const unsigned char> banner, std::span<const unsigned char> icon) {
         window = std::make_unique<MainWindow>(form::mainWindowForm,
-                                              form::FormResources{banner, icon}, sink);
+                                              form::FormResources{banner, icon}, sink, ends);
         ASSERT_TRUE(window->load());
         ASSERT_NE(window->handle(), nullptr);
         SetForegroundWindow(window->handle());
@@ -108,6 +114,7 @@ struct MainWindowTest : check::Fixture {
     }
 
     RecordingSink sink;
+    CountingCommandEnds ends;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -346,6 +353,30 @@ TEST_F(MainWindowTest, PropertyReadsGiveTheLiveValues) {
     // An empty text written to a stored property reads back as none.
     set(form::nameEditId, form::prop::tag, Text(""));
     EXPECT_EQ(get(form::nameEditId, form::prop::tag), PropertyValue{});
+}
+
+// The window's own refresh: what it has to repaint is painted before the call returns, and only
+// for its own id.
+TEST_F(MainWindowTest, RefreshPaintsThePendingAreaAtOnce) {
+    load();
+    RECT pending{};
+    InvalidateRect(main(), nullptr, FALSE);
+    window->refreshWindow(0x1234);
+    EXPECT_TRUE(GetUpdateRect(main(), &pending, FALSE)) << "another window's id: nothing painted";
+    window->refreshWindow(form::mainWindowId);
+    EXPECT_FALSE(GetUpdateRect(main(), &pending, FALSE));
+}
+
+// Whatever posts processEndedMessage, and however often, each one the window receives is handed
+// on to the command ends, and raises no form event.
+TEST_F(MainWindowTest, ProcessEndedMessagesGoToTheCommandEnds) {
+    load();
+    SendMessageA(main(), processEndedMessage, 1, 0);
+    EXPECT_EQ(ends.told, 1);
+    PostMessageA(main(), processEndedMessage, 0, 0);
+    PostMessageA(main(), processEndedMessage, 2, 0);
+    EXPECT_TRUE(waitUntil([this] { return ends.told == 3; }, 2000, [] { pump(20); }));
+    EXPECT_EQ(sink.events, std::vector<Handler>{Handler::mainWindowCreated});
 }
 
 TEST_F(MainWindowTest, BannerShowsThePictureAtNaturalSizeCutToItsBox) {
