@@ -71,13 +71,43 @@ class WineSession:
 
     def probe(self, *args, timeout=90):
         """The probe's output as a dict of first word -> rest of the line, and its exit code."""
-        r = subprocess.run([self.loader, self.probe_exe, *args], env=self.env,
-                           capture_output=True, text=True, timeout=timeout)
+        p = subprocess.Popen([self.loader, self.probe_exe, *args], env=self.env,
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        pipes = {os.readlink(f"/proc/self/fd/{s.fileno()}") for s in (p.stdout, p.stderr)}
+        try:
+            out, _ = p.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            # A hang of the probe and output held open by a process it started look alike from
+            # here: say which it was.
+            state = "had ended" if p.poll() is not None else "was still running"
+            holders = self._holders(pipes)
+            p.kill()
+            p.communicate()
+            raise RuntimeError(f"probe {' '.join(args)}: its output did not end within "
+                               f"{timeout} s; the probe {state}; its output held open by: "
+                               f"{holders or 'none'}")
         values = {}
-        for line in r.stdout.splitlines():
+        for line in out.splitlines():
             key, _, value = line.partition(" ")
             values[key] = value
-        return values, r.returncode
+        return values, p.returncode
+
+    @staticmethod
+    def _holders(pipes):
+        """The other processes holding one of the pipes open, as "PID COMMAND LINE"."""
+        found = []
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            if int(pid) == os.getpid():
+                continue
+            try:
+                fds = os.listdir(f"/proc/{pid}/fd")
+                if {os.readlink(f"/proc/{pid}/fd/{fd}") for fd in fds} & pipes:
+                    with open(f"/proc/{pid}/cmdline", "rb") as f:
+                        words = f.read().split(b"\0")
+                    found.append(pid + " " + b" ".join(words).decode(errors="replace").strip())
+            except OSError:
+                continue
+        return found
 
     def start_probe(self, *args):
         return self.start(self.probe_exe, *args)
