@@ -3,6 +3,8 @@
 # Installs what is missing first and cross-builds the C libraries once (cached).
 #   build/win32/wavoro.exe  the product (32-bit)    build/win64/wavoro.exe  the same, 64-bit
 # With --target NAME, builds only that target (and what it needs) of each configuration named.
+# Compilers run through ccache, its cache in ~/.cache/wavoro/ccache (or $WAVORO_CACHE/ccache);
+# WAVORO_CCACHE=0 compiles every file afresh, as the reproducibility check's second build does.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 targets=()
@@ -13,12 +15,24 @@ fi
 configs=("$@")
 [ ${#configs[@]} -gt 0 ] || configs=(native asan win32 win64)
 
-"$root/tools/setup.sh"
+# The test command sets up once for all its builds.
+[ "${WAVORO_SET_UP:-0}" = 1 ] || "$root/tools/setup.sh"
 
+# The cache is shared by every clone and folder of the tree: paths below the tree are hashed
+# relative to it, and the folder compiled in is left out of the hash (only the debug
+# information of the native builds names it).
+launcher=()
+if [ "${WAVORO_CCACHE:-1}" = 1 ] && command -v ccache >/dev/null; then
+    export CCACHE_DIR=${WAVORO_CACHE:-$HOME/.cache/wavoro}/ccache CCACHE_BASEDIR=$root
+    export CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-2G}
+    launcher=(ccache)
+fi
 configure() { # name extra-args...
     local name=$1
     shift
-    cmake -S "$root" -B "$root/build/$name" -G Ninja -Wno-dev "$@" >/dev/null
+    cmake -S "$root" -B "$root/build/$name" -G Ninja -Wno-dev \
+        -DCMAKE_C_COMPILER_LAUNCHER="${launcher[*]}" -DCMAKE_CXX_COMPILER_LAUNCHER="${launcher[*]}" \
+        "$@" >/dev/null
 }
 
 for c in "${configs[@]}"; do

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the 64-bit program and runs it: under wine64 (the 64-bit build) on Linux, in $DISPLAY
-# when there is one, else in Xvfb, where a screenshot is saved to build/wavoro.png and the
-# window is closed again.
-#   tools/run.sh --emulated   the product itself (build/win32/wavoro.exe) under wine's 32-bit
-#                             half in the emulated PC (tools/emu/); its screenshot is saved to
-#                             build/wavoro-win32.png. Slower: the PC is emulated (and the first
-#                             time its image is made, which takes ten minutes or more).
+# Builds Wavoro and runs it under wine: the product itself (build/win32/wavoro.exe) with wine's
+# 32-bit half where this machine's kernel runs 32-bit programs (tools/win32-way.sh), otherwise
+# its 64-bit twin (build/win64/wavoro.exe) under wine64. In $DISPLAY when there is one, else in
+# Xvfb, where a picture of the window is saved to build/wavoro.png and the window closed again.
+#   tools/run.sh --emulated   the product under wine's 32-bit half in the emulated PC
+#                             (tools/emu/); its picture is saved to build/wavoro-win32.png.
+#                             Slower: the PC is emulated (and the first time its image is made,
+#                             which takes ten minutes or more).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -13,20 +14,28 @@ if [ "${1:-}" = --emulated ]; then
     "$root/tools/build.sh" --target wavoro win32
     "$root/tools/emu/run" "$root/tools/wine/screenshot" "$root/build/win32/wavoro.exe" \
         "$root/build/wavoro-win32.png"
-    echo "run: Wavoro (32-bit) ran in the emulated PC; screenshot saved to build/wavoro-win32.png" >&2
+    echo "run: Wavoro (32-bit) ran in the emulated PC; picture saved to build/wavoro-win32.png" >&2
     exit 0
 fi
 
-"$root/tools/build.sh" --target wavoro win64
+. "$root/tools/win32-way.sh"
+config=win64
+if kernel_runs_32bit; then
+    config=win32
+else
+    echo "run: $kernel_32bit_why, so the 64-bit twin runs (tools/run.sh --emulated runs the product)" >&2
+fi
+"$root/tools/build.sh" --target wavoro $config
 
 . "$root/tools/wine/common.sh"
+[ $config = win32 ] && export WAVORO_WINE_LOADER=$wine32_loader
 if [ -n "${DISPLAY:-}" ]; then
     base=$("$root/tools/wine/prefix")
-    prefix=$wine_cache/run-prefix
+    prefix=$wine_cache/run-prefix-$(basename "$base")
     [ -d "$prefix" ] || copy_prefix "$base" "$prefix"
     export WINEPREFIX=$prefix
-    exec "$wine_loader" "$root/build/win64/wavoro.exe"
+    exec "${WAVORO_WINE_LOADER:-$wine64_loader}" "$root/build/$config/wavoro.exe"
 fi
 
-"$root/tools/wine/screenshot" "$root/build/win64/wavoro.exe" "$root/build/wavoro.png"
-echo "run: Wavoro ran in Xvfb; screenshot saved to build/wavoro.png" >&2
+"$root/tools/wine/screenshot" "$root/build/$config/wavoro.exe" "$root/build/wavoro.png"
+echo "run: Wavoro ($config) ran in Xvfb; picture saved to build/wavoro.png" >&2

@@ -1,64 +1,98 @@
 #!/usr/bin/env bash
 # The one test command: installs what is missing, builds every configuration, checks the
 # formatting and that a second build in another folder gives the same bytes, and runs every
-# test (native, under ASan/UBSan with the fuzzers, the Windows tests of the 64-bit build under
-# wine64 in Xvfb, and those of the 32-bit build, the product, under wine's 32-bit half in an
-# emulated PC). Ends with a line "N passed, M failed".
+# test: native, under ASan/UBSan with the fuzzers, the Windows tests of the 64-bit build under
+# wine64 in Xvfb, and those of the 32-bit build, the product, under wine's 32-bit half, on this
+# machine where its kernel runs 32-bit programs and otherwise in the emulated PC
+# (tools/win32-way.sh says which, and why; WAVORO_EMULATED=1 takes the PC). Ends with the
+# seconds of each phase and a line "tests: N passed, M failed".
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
-
-"$root/tools/build.sh" || { echo "0 passed, 1 failed"; exit 1; }
+cd "$root" || exit 1
+. "$root/tools/win32-way.sh"
 
 passed=0
 failed=0
-count() { # label command...
-    local label=$1 log
+phases=()
+# phase NAME COMMAND...: runs the command and notes its seconds under NAME; returns its status.
+phase() {
+    local name=$1 started=$SECONDS status
+    shift
+    "$@"
+    status=$?
+    phases+=("$(printf '%5d s  %s' $((SECONDS - started)) "$name")")
+    return $status
+}
+report() {
+    echo "== where the time went" >&2
+    printf '%s\n' "${phases[@]}" >&2
+    printf '%5d s  in all\n' "$SECONDS" >&2
+    echo "tests: $passed passed, $failed failed"
+    [ "$failed" = 0 ]
+    exit
+}
+# count LABEL COMMAND...: runs a CTest-like command and adds its summary line to the counts.
+count() {
+    local label=$1 log summary total bad
     shift
     log=$(mktemp)
     "$@" 2>&1 | tee "$log"
-    local summary
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
     if [ -n "$summary" ]; then
-        local total bad
         total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
         bad=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
         passed=$((passed + total - bad))
         failed=$((failed + bad))
-    elif grep -q 'No tests were found' "$log"; then
-        :
-    else
+    elif ! grep -q 'No tests were found' "$log"; then
         echo "$label: no test summary" >&2
         failed=$((failed + 1))
     fi
     rm -f "$log"
 }
+# check LABEL COMMAND...: one test that passes when the command does.
+check() {
+    local label=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        echo "$label: failed (above)" >&2
+        failed=$((failed + 1))
+    fi
+}
 
+phase setup "$root/tools/setup.sh" || { failed=1; report; }
+export WAVORO_SET_UP=1
+echo "== the 32-bit build runs $([ $win32_way = native ] && echo "on this machine" || echo "in the emulated PC"): $win32_why" >&2
+for c in native asan win32 win64; do
+    phase "build $c" "$root/tools/build.sh" "$c" || { failed=$((failed + 1)); report; }
+done
+
+check_formatting() {
+    local sources
+    mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.c')
+    clang-format --dry-run --Werror "${sources[@]}" ||
+        { echo "formatting: run clang-format -i on the files above" >&2; return 1; }
+}
 echo "== formatting" >&2
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.c')
-if [ ${#sources[@]} -gt 0 ] && clang-format --dry-run --Werror "${sources[@]}"; then
-    passed=$((passed + 1))
-else
-    [ ${#sources[@]} -gt 0 ] && { echo "formatting: run clang-format -i on the files above" >&2; failed=$((failed + 1)); }
-fi
+phase formatting check formatting check_formatting
 
 # The same tree built again in another folder gives the same bytes (one test).
 echo "== reproducible build" >&2
-if "$root/tests/reproducible/check.sh"; then
-    passed=$((passed + 1))
-else
-    echo "reproducible: the two builds differ or the second could not be made (above)" >&2
-    failed=$((failed + 1))
-fi
+phase "reproducible build" check reproducible "$root/tests/reproducible/check.sh"
 
 for c in native asan win64; do
     echo "== tests: $c" >&2
-    count "$c" ctest --test-dir "build/$c" --output-on-failure -j 2 --timeout 600
+    phase "tests $c" count "$c" ctest --test-dir "build/$c" --output-on-failure -j 2 --timeout 600
 done
-# The product itself: its tests run inside the emulated PC (made once and cached), as this
-# machine's kernel runs no 32-bit code.
-echo "== tests: win32, in the emulated PC" >&2
-count win32 "$root/tools/emu/test-win32"
-
-echo "tests: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+# The product itself. Each Windows test runs in a prefix and an X server of its own, so two run
+# side by side here; in the emulated PC one at a time (tools/emu/test-win32).
+if [ $win32_way = native ]; then
+    echo "== tests: win32, on this machine" >&2
+    phase "tests win32 (on this machine)" count win32 \
+        ctest --test-dir build/win32 --output-on-failure -j 2 --timeout 600
+else
+    echo "== tests: win32, in the emulated PC" >&2
+    phase "tests win32 (in the emulated PC)" count win32 "$root/tools/emu/test-win32"
+fi
+report

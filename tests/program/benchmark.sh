@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The start-up benchmark in one command (a benchmark, not a test): builds what it measures, then
 # times the start until the window is visible against the least one-window program and the
-# least program taking the same system steps, started alternately, for the 32-bit product inside the emulated PC and for the 64-bit twin under
-# wine64 here; prints both ratios, the memory of the programs once their windows show, and
-# the sizes of the product, its skin engine and its skin file.
+# least program taking the same system steps, started alternately, for the 32-bit product where
+# its tests run (with wine's 32-bit half on this machine where its kernel runs 32-bit programs,
+# otherwise inside the emulated PC: tools/win32-way.sh, WAVORO_EMULATED=1 takes the PC) and for
+# the 64-bit twin under wine64 here; prints both ratios, the memory of the programs once their
+# windows show, and the sizes of the product, its skin engine and its skin file.
 #   tests/program/benchmark.sh [RUNS]     RUNS per program and place, at least 10 (default 10)
 # With --trace, also prints in both places the start-up trace of the traced builds (5 runs):
 #   tests/program/benchmark.sh --trace [RUNS]
@@ -43,9 +45,19 @@ done
 
 out=$(mktemp -d "${TMPDIR:-/tmp}/wavoro-bench.XXXXXX")
 trap 'rm -rf "$out"' EXIT
-echo "== the 32-bit product in the emulated PC"
-tools/emu/run tests/program/benchmark.sh --in win32 "$runs" $trace | tee "$out/win32"
-[ "${PIPESTATUS[0]}" = 0 ] || exit 1
+. tools/win32-way.sh
+. tools/wine/common.sh
+if [ "$win32_way" = native ]; then
+    product_place="wine's 32-bit half here, 32-bit product"
+    echo "== the 32-bit product under wine's 32-bit half here ($win32_why)"
+    WAVORO_WINE_LOADER=$wine32_loader tests/program/benchmark.sh --in win32 "$runs" $trace | tee "$out/win32"
+    [ "${PIPESTATUS[0]}" = 0 ] || exit 1
+else
+    product_place="emulated PC, 32-bit product"
+    echo "== the 32-bit product in the emulated PC ($win32_why)"
+    tools/emu/run tests/program/benchmark.sh --in win32 "$runs" $trace | tee "$out/win32"
+    [ "${PIPESTATUS[0]}" = 0 ] || exit 1
+fi
 echo
 echo "== the 64-bit twin under wine64"
 tests/program/benchmark.sh --in win64 "$runs" $trace | tee "$out/win64"
@@ -54,7 +66,7 @@ tests/program/benchmark.sh --in win64 "$runs" $trace | tee "$out/win64"
 echo
 echo "== summary"
 for config in win32 win64; do
-    place=$([ $config = win32 ] && echo "emulated PC, 32-bit product" || echo "wine64, 64-bit twin")
+    place=$([ $config = win32 ] && echo "$product_place" || echo "wine64, 64-bit twin")
     echo "ratio ($place): $(grep -o 'ratio of medians [0-9.]*' "$out/$config" | cut -d' ' -f4)"
     echo "  $(grep -o 'same steps / minimal window.*' "$out/$config")"
 done

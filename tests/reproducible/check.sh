@@ -2,8 +2,9 @@
 # Reproducible builds: builds the program of both Windows targets a second time, from a copy of
 # the tree in another folder (build/reproducible/tree), and compares what it makes with the
 # tree's own build, byte for byte: wavoro.exe and jedata.dll of win32 and win64, and win8.she.
-# Only those targets are built there, with the cached libraries; the copy's build is kept, so
-# a later check rebuilds only what changed. When bytes differ it says where (compare_builds.py).
+# Only those targets are built there, with the cached libraries and without the compiler cache;
+# the copy's build is kept, so a later check in the same tree rebuilds only what changed. When
+# bytes differ it says where (compare_builds.py).
 #
 # Usage: tests/reproducible/check.sh   (after tools/build.sh has built win32 and win64)
 set -euo pipefail
@@ -36,7 +37,8 @@ while IFS= read -r -d '' f; do
 done < <(find "$copy" -path "$copy/build" -prune -o -type f -print0)
 
 echo "reproducible: building win32 and win64 again in $copy" >&2
-"$copy/tools/build.sh" --target wavoro win32 win64 >"$root/build/reproducible/build.log" 2>&1 || {
+# Compiled afresh: a compiler cache would hand the second build the first one's objects.
+WAVORO_CCACHE=0 "$copy/tools/build.sh" --target wavoro win32 win64 >"$root/build/reproducible/build.log" 2>&1 || {
     tail -n 20 "$root/build/reproducible/build.log" >&2
     echo "reproducible: the second build failed (build/reproducible/build.log)" >&2
     exit 1
