@@ -13,24 +13,39 @@
 # exit code of 42 counts. A handler of binfmt_misc that would hand i386 programs to an emulator
 # (qemu-i386) would answer too, so where one is registered the kernel is not trusted.
 
-kernel_runs_32bit() {
-    local entry program status
-    for entry in /proc/sys/fs/binfmt_misc/*; do
-        [ -f "$entry" ] && grep -qs '^enabled' "$entry" || continue
-        # e_ident of a 32-bit little-endian ELF file, e_machine 3 (i386) at bytes 18 and 19.
+# write_i386_program FILE: the 96-byte program, executable.
+write_i386_program() {
+    printf '\177ELF\1\1\1\0\0\0\0\0\0\0\0\0' >"$1"                      # e_ident
+    printf '\2\0\3\0\1\0\0\0\124\200\4\10\64\0\0\0\0\0\0\0\0\0\0\0' >>"$1" # exec, i386, entry, phoff
+    printf '\64\0\40\0\1\0\0\0\0\0\0\0' >>"$1"                          # sizes, one program header
+    printf '\1\0\0\0\0\0\0\0\0\200\4\10\0\200\4\10' >>"$1"              # PT_LOAD from offset 0
+    printf '\140\0\0\0\140\0\0\0\5\0\0\0\0\20\0\0' >>"$1"               # 96 bytes, r-x
+    printf '\273\52\0\0\0\270\1\0\0\0\315\200' >>"$1"                   # exit(42)
+    chmod +x "$1"
+}
+
+# binfmt_emulator [DIR]: prints the interpreter of an enabled binfmt_misc entry that takes i386
+# programs (e_ident of a 32-bit little-endian ELF file, e_machine 3 at bytes 18 and 19).
+binfmt_emulator() {
+    local entry
+    for entry in "${1:-/proc/sys/fs/binfmt_misc}"/*; do
+        [ -f "$entry" ] && grep -qsx 'enabled' "$entry" || continue
         if grep -qsE '^magic 7f454c460101.{24}0300' "$entry"; then
-            kernel_32bit_why="binfmt_misc hands i386 programs to $(sed -n 's/^interpreter //p' "$entry"), not the kernel"
-            return 1
+            sed -n 's/^interpreter //p' "$entry"
+            return 0
         fi
     done
+    return 1
+}
+
+kernel_runs_32bit() {
+    local emulator program status
+    if emulator=$(binfmt_emulator); then
+        kernel_32bit_why="binfmt_misc hands i386 programs to $emulator, not to the kernel"
+        return 1
+    fi
     program=$(mktemp "${TMPDIR:-/tmp}/wavoro-i386.XXXXXX") || return 1
-    printf '\177ELF\1\1\1\0\0\0\0\0\0\0\0\0' >"$program"                      # e_ident
-    printf '\2\0\3\0\1\0\0\0\124\200\4\10\64\0\0\0\0\0\0\0\0\0\0\0' >>"$program" # exec, i386, entry, phoff
-    printf '\64\0\40\0\1\0\0\0\0\0\0\0' >>"$program"                          # sizes, one program header
-    printf '\1\0\0\0\0\0\0\0\0\200\4\10\0\200\4\10' >>"$program"              # PT_LOAD from offset 0
-    printf '\140\0\0\0\140\0\0\0\5\0\0\0\0\20\0\0' >>"$program"               # 96 bytes, r-x
-    printf '\273\52\0\0\0\270\1\0\0\0\315\200' >>"$program"                   # exit(42)
-    chmod +x "$program"
+    write_i386_program "$program"
     "$program" 2>/dev/null
     status=$?
     rm -f "$program"
