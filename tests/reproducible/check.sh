@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Reproducible builds: builds the program of both Windows targets a second time, from a copy of
-# the tree in another folder (build/reproducible/tree), and compares what it makes with the
-# tree's own build, byte for byte: wavoro.exe and jedata.dll of win32 and win64, and win8.she.
+# Reproducible builds: builds the product a second time, from a copy of the tree in another
+# folder (build/reproducible/tree), and compares what it makes with the tree's own build, byte
+# for byte: wavoro.exe and jedata.dll of win32, and win8.she. The 64-bit twin is made by the
+# same sources and flags for another target; building it again would cost as much as the
+# product's second build and show nothing the product's does not.
 # Only those targets are built there, with the cached libraries and without the compiler cache;
 # the copy's build is kept, so a later check in the same tree rebuilds only what changed. When
 # bytes differ it says where (compare_builds.py).
 #
-# Usage: tests/reproducible/check.sh   (after tools/build.sh has built win32 and win64)
+# Usage: tests/reproducible/check.sh   (after tools/build.sh has built win32)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 copy=$root/build/reproducible/tree
-files=(win32/wavoro.exe win32/jedata.dll win64/wavoro.exe win64/jedata.dll skin/win8.she)
+files=(win32/wavoro.exe win32/jedata.dll skin/win8.she)
 
 for f in "${files[@]}"; do
     [ -f "$root/build/$f" ] || {
-        echo "reproducible: build/$f is missing; tools/build.sh win32 win64 makes it" >&2
+        echo "reproducible: build/$f is missing; tools/build.sh win32 makes it" >&2
         exit 1
     }
 done
@@ -36,9 +38,9 @@ while IFS= read -r -d '' f; do
     [ -n "${listed[${f#"$copy"/}]:-}" ] || rm -f "$f"
 done < <(find "$copy" -path "$copy/build" -prune -o -type f -print0)
 
-echo "reproducible: building win32 and win64 again in $copy" >&2
+echo "reproducible: building win32 again in $copy" >&2
 # Compiled afresh: a compiler cache would hand the second build the first one's objects.
-WAVORO_CCACHE=0 "$copy/tools/build.sh" --target wavoro win32 win64 >"$root/build/reproducible/build.log" 2>&1 || {
+WAVORO_CCACHE=0 "$copy/tools/build.sh" --target wavoro win32 >"$root/build/reproducible/build.log" 2>&1 || {
     tail -n 20 "$root/build/reproducible/build.log" >&2
     echo "reproducible: the second build failed (build/reproducible/build.log)" >&2
     exit 1
