@@ -2,6 +2,7 @@
 #include "window/main_window_element.h"
 
 #include "common/startup_trace.h"
+#include "common/window_subclass.h"
 #include "hotspot/texts.h"
 
 #include <commctrl.h>
@@ -64,8 +65,9 @@ using namespace live;
 // The system-class controls (edit boxes, buttons, the group frame) are watched through a
 // subclass, removed again at WM_NCDESTROY: the border of a single-line field is filled with the
 // field's brush before the system draws its line, and the element learns that its window is gone.
-// The subclass is comctl32's (SetWindowSubclass): one chain per window, shared with the skin
-// engine's dressings, that either may leave in any order, and no code made at run time.
+// The subclass is comctl32's (SetWindowSubclass, common/window_subclass.h): one chain per window,
+// shared with the skin engine's dressings, that either may leave in any order, and no code made
+// at run time.
 LRESULT CALLBACK MainWindow::controlSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                              UINT_PTR id, DWORD_PTR data) {
     auto* element = reinterpret_cast<Element*>(data);
@@ -76,7 +78,7 @@ LRESULT CALLBACK MainWindow::controlSubclass(HWND hwnd, UINT message, WPARAM wPa
     } catch (...) {
         runtime::reportWindowProcedureFailure(); // nothing may unwind through the system's code
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return defSubclassProc(hwnd, message, wParam, lParam);
 }
 
 // What the subclass does before the control's own procedure; true when the message is done
@@ -115,7 +117,7 @@ bool MainWindow::subclassMessage(Element& control, HWND hwnd, UINT message, WPAR
         break;
     }
     case WM_NCDESTROY:
-        RemoveWindowSubclass(hwnd, controlSubclass, id);
+        removeWindowSubclass(hwnd, controlSubclass, id);
         element->onDestroyed(hwnd);
         break;
     default:
@@ -413,8 +415,12 @@ bool MainWindow::buildControl(std::size_t index) {
     }
     control.hwnd = hwnd;
     if (!control.selfDrawn()) {
-        SetWindowSubclass(hwnd, controlSubclass, controlSubclassId,
-                          reinterpret_cast<DWORD_PTR>(&control));
+        // A control that cannot be watched would lose its painting and its keys: the window
+        // cannot be built.
+        if (!setWindowSubclass(hwnd, controlSubclass, controlSubclassId,
+                               reinterpret_cast<DWORD_PTR>(&control))) {
+            return false;
+        }
         SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.textFont()), FALSE);
     }
     if (control.kind() == ElementKind::editBox) {

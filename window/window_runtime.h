@@ -47,7 +47,9 @@
 // use comctl32's chain (SetWindowSubclass): one per window, shared by every module in it, so
 // either side may leave first, even while something else covers the window's procedure, and
 // neither makes code at run time (tests/program/wavoro_e2e_test.cpp checks that the running
-// program has no memory both writable and executable).
+// program has no memory both writable and executable). Each takes comctl32 from the system
+// directory (common/window_subclass.h); a control that cannot be subclassed fails the build of
+// the window.
 //
 // Keys take a detour first. The message loop (runMessageLoop, pumpWaitingMessages) hands every
 // key message to preTranslate, which asks the KeyFilter of the top-level window the message's

@@ -6,6 +6,7 @@
 #include "skin/engine/win32.h"
 
 #include "common/gdi.h"
+#include "common/window_subclass.h"
 #include "skin/engine/engine.h"
 
 #include <span>
@@ -48,7 +49,7 @@ inline bool isQuery(UINT message, WPARAM wParam) {
 // Undresses a window: the subclass removed and its state destroyed.
 template <class State>
 void removeDressing(HWND hwnd, SUBCLASSPROC proc, State* state) {
-    RemoveWindowSubclass(hwnd, proc, kSubclassId);
+    removeWindowSubclass(hwnd, proc, kSubclassId);
     destroy(state);
 }
 
@@ -62,7 +63,7 @@ bool attachDressing(HWND hwnd, SUBCLASSPROC proc, State* state) {
         destroy(state);
         return false;
     }
-    if (!SetWindowSubclass(hwnd, proc, kSubclassId, reinterpret_cast<DWORD_PTR>(state))) {
+    if (!setWindowSubclass(hwnd, proc, kSubclassId, reinterpret_cast<DWORD_PTR>(state))) {
         destroy(state);
         return false;
     }
@@ -87,7 +88,7 @@ bool undressAs(HWND hwnd, DressKind kind, SUBCLASSPROC proc) {
 template <class Redraw>
 LRESULT passOnThenRedraw(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                          const Redraw& redraw) {
-    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+    const LRESULT result = defSubclassProc(hwnd, message, wParam, lParam);
     redraw();
     return result;
 }
@@ -113,7 +114,7 @@ LRESULT CALLBACK dressingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     }
     if (message == WM_NCDESTROY) {
         removeDressing(hwnd, dressingProc<State, onMessage, drawnOver, redraw>, state);
-        const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        const LRESULT result = defSubclassProc(hwnd, message, wParam, lParam);
         if (Engine* engine = Engine::current()) {
             engine->windowDestroyed();
         }

@@ -144,7 +144,7 @@ LRESULT onButtonMessage(HWND hwnd, ButtonState& state, UINT message, WPARAM wPar
     default:
         break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return defSubclassProc(hwnd, message, wParam, lParam);
 }
 
 // The system button draws itself straight away on these; ours goes over it at once. The

@@ -110,7 +110,7 @@ LRESULT onEditMessage(HWND hwnd, EditState& state, UINT message, WPARAM wParam, 
         paintEditBorder(hwnd, state);
         break;
     case WM_PRINTCLIENT: {
-        const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        const LRESULT result = defSubclassProc(hwnd, message, wParam, lParam);
         if (state.borderInClient && !hasFrameBorder(hwnd)) {
             RECT rc{};
             GetClientRect(hwnd, &rc);
@@ -124,7 +124,7 @@ LRESULT onEditMessage(HWND hwnd, EditState& state, UINT message, WPARAM wParam, 
     default:
         break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return defSubclassProc(hwnd, message, wParam, lParam);
 }
 
 void redrawEdit(HWND hwnd) {

@@ -269,7 +269,7 @@ void repaint(HWND hwnd) {
 LRESULT onNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     Engine* engine = Engine::current();
     if (engine == nullptr || IsIconic(hwnd)) {
-        return DefSubclassProc(hwnd, WM_NCCALCSIZE, wParam, lParam);
+        return defSubclassProc(hwnd, WM_NCCALCSIZE, wParam, lParam);
     }
     RECT* r = wParam != 0 ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
                           : reinterpret_cast<RECT*>(lParam);
@@ -283,7 +283,7 @@ LRESULT onNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 LRESULT onNcHitTest(HWND hwnd, LPARAM lParam) {
     Engine* engine = Engine::current();
     if (engine == nullptr || IsIconic(hwnd)) {
-        return DefSubclassProc(hwnd, WM_NCHITTEST, 0, lParam);
+        return defSubclassProc(hwnd, WM_NCHITTEST, 0, lParam);
     }
     return hitCode(partAt(hwnd, engine->skin(), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
 }
@@ -357,14 +357,14 @@ LRESULT onPrint(HWND hwnd, const FrameState& state, WPARAM wParam, LPARAM lParam
     Engine* engine = Engine::current();
     if (engine == nullptr || (lParam & PRF_NONCLIENT) == 0 || IsIconic(hwnd) ||
         ((lParam & PRF_CHECKVISIBLE) != 0 && !IsWindowVisible(hwnd))) {
-        return DefSubclassProc(hwnd, WM_PRINT, wParam, lParam);
+        return defSubclassProc(hwnd, WM_PRINT, wParam, lParam);
     }
     const auto dc = reinterpret_cast<HDC>(wParam);
     paintFrame(hwnd, state, dc);
     const Frame f = frameOf(hwnd, engine->skin(), false);
     POINT old{};
     OffsetViewportOrgEx(dc, f.layout.client.left, f.layout.client.top, &old);
-    const LRESULT result = DefSubclassProc(hwnd, WM_PRINT, wParam, lParam & ~PRF_NONCLIENT);
+    const LRESULT result = defSubclassProc(hwnd, WM_PRINT, wParam, lParam & ~PRF_NONCLIENT);
     SetViewportOrgEx(dc, old.x, old.y, nullptr);
     return result;
 }
@@ -391,7 +391,7 @@ LRESULT onFrameMessage(HWND hwnd, FrameState& state, UINT message, WPARAM wParam
         state.active = wParam != 0;
         const bool visible = IsWindowVisible(hwnd) != FALSE;
         const LRESULT result =
-            DefSubclassProc(hwnd, message, wParam, visible ? static_cast<LPARAM>(-1) : lParam);
+            defSubclassProc(hwnd, message, wParam, visible ? static_cast<LPARAM>(-1) : lParam);
         // A window being shown is activated before its frame is first painted, which follows
         // at once with the new look: it needs no painting of its own.
         if (state.shownAndPainted) {
@@ -445,7 +445,7 @@ LRESULT onFrameMessage(HWND hwnd, FrameState& state, UINT message, WPARAM wParam
     default:
         break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return defSubclassProc(hwnd, message, wParam, lParam);
 }
 
 // The system draws its own caption on these; ours goes back over it at once.

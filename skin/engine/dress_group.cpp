@@ -103,7 +103,7 @@ LRESULT onGroupMessage(HWND hwnd, GroupState&, UINT message, WPARAM wParam, LPAR
         isGroupBox(hwnd) && paintsOwnLook(hwnd, message, wParam, paint, painted)) {
         return painted;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return defSubclassProc(hwnd, message, wParam, lParam);
 }
 
 // The system draws its own group box on these; ours goes back over it at once.

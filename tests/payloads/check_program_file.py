@@ -7,6 +7,9 @@ Also that the program holds the skin engine and the skin file, each as a byte ar
 count 1, the 32-bit length, the bytes) equal to the built file, which must not be empty: the
 program writes what it carries over those files at every start.
 
+That the program and the engine import only from the system's known libraries (comctl32, which
+is not one, is loaded by its full path).
+
 And that it carries nothing of the start-up trace, which only the benchmark's traced twin
 records: neither the recorder's export nor the name of a step.
 
@@ -135,6 +138,18 @@ def check_carried(program_bytes, path):
     return []
 
 
+# The system's known libraries that the binaries may import by name: Windows maps these from
+# its own list whatever the program's directory holds. Any other library (comctl32 above all)
+# is loaded by its full path in the system directory (common/system_library.h), never
+# imported, or a library of that name beside the program would be loaded in its place.
+KNOWN_LIBRARIES = {"kernel32.dll", "user32.dll", "gdi32.dll", "ole32.dll", "msvcrt.dll"}
+
+
+def check_imports(path, imports):
+    return [f"{path} imports {name}, not one of the known libraries {sorted(KNOWN_LIBRARIES)}"
+            for name in imports if name.lower() not in KNOWN_LIBRARIES]
+
+
 def main():
     if len(sys.argv) != 6:
         print(__doc__)
@@ -155,6 +170,9 @@ def main():
                   b"first paint of the window"):
         if trace in data:
             problems.append(f"the start-up trace is carried ({trace.decode()!r})")
+    for path, imports in ((program, exe.imports()),
+                          (carried[0], PortableExecutable(open(carried[0], "rb").read()).imports())):
+        problems += check_imports(path, imports)
     manifests = [k for k in resources if k[0] == RT_MANIFEST]
     if manifests:
         problems.append(f"manifest resources {manifests}")

@@ -78,9 +78,18 @@ inline std::string runDirectory() {
         CopyFileA(recorder.c_str(), (d + "\\netsh.exe").c_str(), FALSE); // never to be run
         CopyFileA((here + "\\window_e2e\\wavoro_failing_memory.exe").c_str(),
                   (d + "\\wavoro_failing_memory.exe").c_str(), FALSE);
+        CopyFileA((here + "\\window_e2e\\comctl32.dll").c_str(), (d + "\\comctl32.dll").c_str(),
+                  FALSE); // never to be loaded
         return d;
     }();
     return directory;
+}
+
+// The mark the comctl32.dll put beside the program leaves when it is loaded. Wine runs these
+// tests told to prefer a comctl32.dll that a search by name finds to its own, as Windows does
+// with any library that is not one of its known ones (tests/program/CMakeLists.txt).
+inline std::string plantedComctl32Mark() {
+    return runDirectory() + "\\comctl32.dll.loaded";
 }
 
 // One run of the program.

@@ -228,6 +228,36 @@ TEST_F(Wavoro, CommandLineTooLongIsNotRun) {
     endByClose();
 }
 
+// Whether the skin engine dresses the window: a dressed window answers the engine's query (with
+// its tag, skin/engine/dress.h) with its dressing, any other window with 0.
+bool dressed(HWND hwnd) {
+    const UINT query = RegisterWindowMessageA("Wavoro.SkinDressing");
+    constexpr WPARAM tag = 0x57564B53;
+    DWORD_PTR dressing = 0;
+    SendMessageTimeoutA(hwnd, query, tag, 0, SMTO_ABORTIFHUNG, 5000, &dressing);
+    return dressing != 0;
+}
+
+// A comctl32.dll beside the program, preferred by wine to its own as Windows prefers any library
+// its search finds first, is never loaded: the program and the skin engine take comctl32 from
+// the system directory. The window shows dressed, its controls subclassed, and a click still
+// runs its command line.
+TEST_F(Wavoro, Comctl32OnlyFromTheSystemDirectory) {
+    ASSERT_NE(GetFileAttributesA((runDirectory() + "\\comctl32.dll").c_str()),
+              INVALID_FILE_ATTRIBUTES)
+        << "no comctl32.dll beside the program";
+    ASSERT_TRUE(dressed(app.window()));
+    ASSERT_TRUE(dressed(app.control(createButton)));
+    create("HomeNet8", "12345678");
+    ASSERT_TRUE(Program::waitForCommands(1));
+    EXPECT_EQ(Program::commands()[0],
+              "netsh wlan set hostednetwork mode=allow ssid=HomeNet8  key=12345678");
+    EXPECT_TRUE(app.waitForText(createButton, closeCaption));
+    EXPECT_EQ(GetFileAttributesA(plantedComctl32Mark().c_str()), INVALID_FILE_ATTRIBUTES)
+        << "the comctl32.dll beside the program was loaded";
+    endByClose();
+}
+
 // netsh is run from the system directory only. The netsh.exe lying beside the program, in the
 // directory the program makes current, never runs: not while the system directory has one, which
 // gets the exact command line, and not once it has none, when the command cannot start and the
@@ -383,16 +413,6 @@ TEST_F(Wavoro, ScreenshotWithLongStatusLines) {
     EXPECT_EQ(shot.count(clientArea(app, RECT{45, 120, 125, 126}), isDarkRed), 0);
     EXPECT_EQ(shot.count(clientArea(app, RECT{125, 120, 143, 152}), isDarkRed), 0);
     endByEsc();
-}
-
-// Whether the skin engine dresses the window: a dressed window answers the engine's query (with
-// its tag, skin/engine/dress.h) with its dressing, any other window with 0.
-bool dressed(HWND hwnd) {
-    const UINT query = RegisterWindowMessageA("Wavoro.SkinDressing");
-    constexpr WPARAM tag = 0x57564B53;
-    DWORD_PTR dressing = 0;
-    SendMessageTimeoutA(hwnd, query, tag, 0, SMTO_ABORTIFHUNG, 5000, &dressing);
-    return dressing != 0;
 }
 
 // What the same system gives the least one-window program (minimal_window.cpp, built beside the

@@ -1,12 +1,12 @@
 """Reading a built PE file (program or library) from its bytes: the machine type, the image
-base, the sections, the export table and the resources. Shared by the host scripts that check
+base, the sections, the imported libraries, the export table and the resources. Shared by the host scripts that check
 what the build made."""
 
 import struct
 
 MACHINES = {"i386": 0x14C, "amd64": 0x8664}
 PE32, PE32_PLUS = 0x10B, 0x20B
-EXPORT_DIRECTORY, RESOURCE_DIRECTORY = 0, 2
+EXPORT_DIRECTORY, IMPORT_DIRECTORY, RESOURCE_DIRECTORY, DELAY_IMPORT_DIRECTORY = 0, 1, 2, 13
 
 
 class PortableExecutable:
@@ -48,6 +48,22 @@ class PortableExecutable:
             if start <= rva < start + size:
                 return raw + rva - start
         raise ValueError(f"RVA {rva:#x} in no section")
+
+    def imports(self):
+        """The names (str) of the libraries the file imports from, as written in it, delay-loaded
+        ones included."""
+        out = []
+        for index, size, name_at in ((IMPORT_DIRECTORY, 20, 12), (DELAY_IMPORT_DIRECTORY, 32, 4)):
+            rva, _ = self.directory(index)
+            while rva:
+                at = self.offset(rva)
+                entry = self.data[at : at + size]
+                if entry == bytes(size):
+                    break
+                name = self.offset(struct.unpack_from("<I", entry, name_at)[0])
+                out.append(self.data[name : self.data.index(b"\0", name)].decode("latin-1"))
+                rva += size
+        return out
 
     def exports(self):
         """{name (bytes): rva} of the export table; empty when there is none."""

@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 
 #include "common/gdi.h"
+#include "common/window_subclass.h"
 #include "platform/process_watch.h"
 
 #include "tests/support/win_check.h"
@@ -567,6 +568,91 @@ TEST_F(MainWindowTest, ButtonClicksRaiseTheirEventsOnlyWhileEnabled) {
     leftClick(POINT{wifi.left + 20, wifi.top + 10});
     pump(300);
     EXPECT_EQ(sink.count(Handler::wifiButtonClick), 2);
+}
+
+// comctl32's SetWindowSubclass standing in for the real one, failing from a chosen call on; the
+// real functions come back when it goes.
+class FailingSubclass {
+public:
+    explicit FailingSubclass(int succeedingCalls) {
+        callsLeft = succeedingCalls;
+        subclassFunctions().set = fail;
+    }
+    ~FailingSubclass() { subclassFunctions() = real; }
+    FailingSubclass(const FailingSubclass&) = delete;
+    FailingSubclass& operator=(const FailingSubclass&) = delete;
+
+    static inline SubclassFunctions real = subclassFunctions();
+    static inline int callsLeft = 0;
+    static inline int calls = 0;
+
+private:
+    static BOOL WINAPI fail(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR data) {
+        ++calls;
+        return callsLeft-- > 0 ? real.set(hwnd, proc, id, data) : FALSE;
+    }
+};
+
+// The subclass functions are comctl32's from the system directory, found by name, and the same
+// by their ordinals.
+TEST(WindowSubclass, FunctionsAreComctl32sByNameAndByOrdinal) {
+    char path[MAX_PATH] = {};
+    GetSystemDirectoryA(path, MAX_PATH);
+    const HMODULE comctl32 = GetModuleHandleA((std::string(path) + "\\comctl32.dll").c_str());
+    ASSERT_TRUE(comctl32 != nullptr) << "loaded from the system directory";
+    const SubclassFunctions& functions = subclassFunctions();
+    ASSERT_TRUE(functions.complete());
+    using Any = void (*)();
+    const auto byName = [&](const char* name) {
+        return reinterpret_cast<Any>(GetProcAddress(comctl32, name));
+    };
+    const auto byOrdinal = [&](WORD ordinal) {
+        return reinterpret_cast<Any>(findFunctionOrOrdinal<Any>(comctl32, "NoSuchName", ordinal));
+    };
+    EXPECT_TRUE(reinterpret_cast<Any>(functions.set) == byName("SetWindowSubclass"));
+    EXPECT_TRUE(reinterpret_cast<Any>(functions.remove) == byName("RemoveWindowSubclass"));
+    EXPECT_TRUE(reinterpret_cast<Any>(functions.callNext) == byName("DefSubclassProc"));
+    EXPECT_TRUE(byOrdinal(setWindowSubclassOrdinal) == byName("SetWindowSubclass"));
+    EXPECT_TRUE(byOrdinal(removeWindowSubclassOrdinal) == byName("RemoveWindowSubclass"));
+    EXPECT_TRUE(byOrdinal(defSubclassProcOrdinal) == byName("DefSubclassProc"));
+    EXPECT_FALSE(findSubclassFunctions(nullptr).complete());
+}
+
+// A control that cannot be subclassed, the first, the last, or every one (no comctl32): the
+// window is not built, no event is raised and nothing of it is left.
+TEST_F(MainWindowTest, AControlThatCannotBeSubclassedMeansNoWindow) {
+    FailingSubclass::calls = 0;
+    {
+        const FailingSubclass all(INT_MAX);
+        load();
+    }
+    const int subclassed = FailingSubclass::calls;
+    ASSERT_GT(subclassed, 1);
+    window.reset();
+    pump(50);
+    for (const int succeeding : {0, subclassed - 1}) {
+        sink.events.clear();
+        const FailingSubclass failing(succeeding);
+        window = std::make_unique<MainWindow>(
+            form::mainWindowForm, form::FormResources{bannerJpeg(), testIcon()}, sink, ends);
+        EXPECT_FALSE(window->load()) << "subclassing fails after " << succeeding << " controls";
+        EXPECT_EQ(window->handle(), nullptr);
+        EXPECT_FALSE(runtime::anyTopLevelWindow());
+        EXPECT_TRUE(sink.events.empty());
+        int visible = 0;
+        EnumThreadWindows(GetCurrentThreadId(), countVisible, reinterpret_cast<LPARAM>(&visible));
+        EXPECT_EQ(visible, 0);
+    }
+    {
+        sink.events.clear();
+        subclassFunctions() = {};
+        window = std::make_unique<MainWindow>(
+            form::mainWindowForm, form::FormResources{bannerJpeg(), testIcon()}, sink, ends);
+        EXPECT_FALSE(window->load()) << "without comctl32";
+        subclassFunctions() = FailingSubclass::real;
+        EXPECT_TRUE(sink.events.empty());
+        EXPECT_FALSE(runtime::anyTopLevelWindow());
+    }
 }
 
 // Last: once the loop has run, destroying the last window posts the quit message.
