@@ -4,8 +4,9 @@ namespace wavoro {
 
 namespace {
 
-// One per process, like the error it stands for; one thread uses it.
+// One per process, like the error it stands for; one thread uses them.
 bool ending = false;
+bool boxOpen = false;
 
 } // namespace
 
@@ -17,6 +18,14 @@ bool beginRuntimeError() noexcept {
     const bool first = !ending;
     ending = true;
     return first;
+}
+
+bool runtimeErrorBoxOpen() noexcept {
+    return boxOpen;
+}
+
+void setRuntimeErrorBoxOpen(bool open) noexcept {
+    boxOpen = open;
 }
 
 } // namespace wavoro

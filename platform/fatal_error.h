@@ -10,4 +10,8 @@ namespace wavoro {
 // Marks the process as ending with a runtime error; false when it was marked already.
 bool beginRuntimeError() noexcept;
 
+// Whether the runtime error's box is open: shown and not yet answered.
+[[nodiscard]] bool runtimeErrorBoxOpen() noexcept;
+void setRuntimeErrorBoxOpen(bool open) noexcept;
+
 } // namespace wavoro

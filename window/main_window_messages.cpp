@@ -3,6 +3,7 @@
 #include "window/main_window_element.h"
 
 #include "common/startup_trace.h"
+#include "platform/fatal_error.h"
 #include "platform/process_watch.h"
 
 #include <windowsx.h>
@@ -56,7 +57,12 @@ bool paintMessage(HWND hwnd, UINT message, WPARAM wParam, const Paint& paint) {
 
 } // namespace
 
+// From the moment the runtime error's box is to open, the program's work has stopped: what that
+// box's message loop dispatches to the window raises no event and hands on no command's end.
 void MainWindow::raise(const Element& element, int eventNumber, const FormEventArgs& args) {
+    if (endingWithRuntimeError()) {
+        return;
+    }
     if (const form::Handler* handler = form::boundHandler(element.source, eventNumber)) {
         events_.onFormEvent(*handler, args);
     }
@@ -96,7 +102,9 @@ LRESULT MainWindow::onWindowMessage(Element& window, HWND hwnd, UINT message, WP
         restoreFocus();
         return 0;
     case processEndedMessage:
-        commandEnds_.onCommandsEnded();
+        if (!endingWithRuntimeError()) {
+            commandEnds_.onCommandsEnded();
+        }
         return 0;
     case WM_SETFONT:
         window.fontHandle = reinterpret_cast<HFONT>(wParam);

@@ -4,6 +4,7 @@
 
 #include "common/gdi.h"
 #include "common/window_subclass.h"
+#include "platform/fatal_error.h"
 #include "platform/process_watch.h"
 
 #include "tests/support/win_check.h"
@@ -662,6 +663,24 @@ TEST_F(MainWindowTest, ZMessageLoopEndsWithZeroWhenTheLastWindowIsGone) {
     EXPECT_EQ(runtime::runMessageLoop(), 0);
     EXPECT_EQ(window->handle(), nullptr);
     EXPECT_FALSE(runtime::anyTopLevelWindow());
+}
+
+// Last of all, for it marks this test process as ending with the runtime error, which nothing
+// undoes: from then on a click, a key or a process end that the window is sent (as the error
+// box's loop would dispatch them) raises no event and hands nothing on.
+TEST_F(MainWindowTest, ZZNothingReachesTheLogicOnceTheRuntimeErrorBegins) {
+    load();
+    sink.events.clear();
+    ASSERT_TRUE(beginRuntimeError());
+    SendMessageA(control(form::createButtonId), BM_CLICK, 0, 0);
+    SendMessageA(control(form::wifiButtonId), BM_CLICK, 0, 0);
+    SendMessageA(main(), processEndedMessage, 1, 0);
+    PostMessageA(main(), processEndedMessage, 0, 0);
+    const RECT banner = clientArea(RECT{10, 10, 20, 20});
+    leftClick(POINT{banner.left, banner.top});
+    pump(300);
+    EXPECT_TRUE(sink.events.empty()) << sink.events.size() << " events raised";
+    EXPECT_EQ(ends.told, 0);
 }
 
 } // namespace
