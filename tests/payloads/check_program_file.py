@@ -170,9 +170,13 @@ def main():
                   b"first paint of the window"):
         if trace in data:
             problems.append(f"the start-up trace is carried ({trace.decode()!r})")
-    for path, imports in ((program, exe.imports()),
-                          (carried[0], PortableExecutable(open(carried[0], "rb").read()).imports())):
-        problems += check_imports(path, imports)
+    problems += check_imports(program, exe.imports())
+    try:
+        engine = PortableExecutable(open(carried[0], "rb").read())
+    except (OSError, ValueError) as e:
+        problems.append(f"{carried[0]}: not a program file ({e})")
+    else:
+        problems += check_imports(carried[0], engine.imports())
     manifests = [k for k in resources if k[0] == RT_MANIFEST]
     if manifests:
         problems.append(f"manifest resources {manifests}")
