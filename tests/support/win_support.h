@@ -235,6 +235,18 @@ inline void pressKey(WORD key, bool shift = false) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// A key pressed while a modifier (VK_MENU, VK_CONTROL) is held down.
+inline void pressKeyWith(WORD modifier, WORD key) {
+    INPUT inputs[4] = {};
+    const WORD keys[4] = {modifier, key, key, modifier};
+    for (int i = 0; i < 4; ++i) {
+        inputs[i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wVk = keys[i];
+        inputs[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    SendInput(4, inputs, sizeof(INPUT));
+}
+
 inline void mouseButton(POINT screen, DWORD down, DWORD up, int clicks = 1) {
     SetCursorPos(screen.x, screen.y);
     for (int i = 0; i < clicks; ++i) {

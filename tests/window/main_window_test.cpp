@@ -14,6 +14,8 @@
 #include "window/window_runtime.h"
 
 #include <climits>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -296,6 +298,111 @@ TEST_F(MainWindowTest, IconsAreThe32And16PixelImages) {
               16);
 }
 
+// An icon file of device-independent bitmaps, each image filled with one colour.
+struct IconImageSpec {
+    int size;
+    int bits; // 1, 4 or 32
+    COLORREF colour;
+};
+std::vector<unsigned char> iconFileOf(std::initializer_list<IconImageSpec> specs) {
+    std::vector<unsigned char> file;
+    auto put = [&file](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            file.push_back(static_cast<unsigned char>(value >> (8 * i)));
+        }
+    };
+    std::vector<std::vector<unsigned char>> images;
+    for (const IconImageSpec& spec : specs) {
+        std::vector<unsigned char> image;
+        auto add = [&image](std::uint32_t value, int bytes) {
+            for (int i = 0; i < bytes; ++i) {
+                image.push_back(static_cast<unsigned char>(value >> (8 * i)));
+            }
+        };
+        const auto rgbQuad = [](COLORREF c) {
+            return static_cast<std::uint32_t>(GetBValue(c)) |
+                   static_cast<std::uint32_t>(GetGValue(c)) << 8 |
+                   static_cast<std::uint32_t>(GetRValue(c)) << 16;
+        };
+        add(40, 4); // BITMAPINFOHEADER: colour rows and mask rows, bottom up
+        add(static_cast<std::uint32_t>(spec.size), 4);
+        add(static_cast<std::uint32_t>(2 * spec.size), 4);
+        add(1, 2);
+        add(static_cast<std::uint32_t>(spec.bits), 2);
+        for (int i = 0; i < 6; ++i) {
+            add(0, 4);
+        }
+        if (spec.bits <= 8) { // every pixel is colour 1 of the palette
+            for (int i = 0; i < (1 << spec.bits); ++i) {
+                add(i == 1 ? rgbQuad(spec.colour) : 0, 4);
+            }
+        }
+        const int colourRow = (spec.size * spec.bits + 31) / 32 * 4;
+        for (int y = 0; y < spec.size; ++y) {
+            for (int x = 0; x < colourRow; x += spec.bits == 32 ? 4 : 1) {
+                if (spec.bits == 32) {
+                    add(rgbQuad(spec.colour) | 0xFF000000u, 4);
+                } else {
+                    image.push_back(spec.bits == 1 ? 0xFF : 0x11);
+                }
+            }
+        }
+        image.resize(image.size() +
+                     static_cast<std::size_t>((spec.size + 31) / 32 * 4 * spec.size));
+        images.push_back(std::move(image));
+    }
+    put(0, 2);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(images.size()), 2);
+    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
+    std::size_t i = 0;
+    for (const IconImageSpec& spec : specs) {
+        put(static_cast<std::uint32_t>(spec.size), 1);
+        put(static_cast<std::uint32_t>(spec.size), 1);
+        put(spec.bits == 1 ? 2 : spec.bits == 4 ? 16 : 0, 1);
+        put(0, 1);
+        put(1, 2);
+        put(static_cast<std::uint32_t>(spec.bits), 2);
+        put(static_cast<std::uint32_t>(images[i].size()), 4);
+        put(offset, 4);
+        offset += static_cast<std::uint32_t>(images[i].size());
+        ++i;
+    }
+    for (const auto& image : images) {
+        file.insert(file.end(), image.begin(), image.end());
+    }
+    return file;
+}
+
+// The colour in the middle of an icon drawn on white.
+COLORREF middleOf(HICON icon, int size) {
+    const gdi::MemoryBitmap canvas(size, size);
+    const RECT all{0, 0, size, size};
+    FillRect(canvas.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawIconEx(canvas.dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    return GetPixel(canvas.dc(), size / 2, size / 2);
+}
+
+// Of several images of each width, the window's icons are the first 32 and 16 pixel images with
+// at least 16 colours, as in the program's own icon: its 16-colour images.
+TEST_F(MainWindowTest, IconsAreTheFirstImagesOfTheirWidthWithSixteenColours) {
+    const COLORREF twoColour = RGB(30, 200, 30);
+    const COLORREF big = RGB(200, 30, 30);
+    const COLORREF small = RGB(30, 30, 200);
+    const COLORREF trueColour = RGB(200, 200, 30);
+    const auto icon = iconFileOf({{32, 1, twoColour},
+                                  {32, 4, big},
+                                  {16, 4, small},
+                                  {32, 32, trueColour},
+                                  {16, 32, trueColour}});
+    load(bannerJpeg(), icon);
+    EXPECT_EQ(middleOf(reinterpret_cast<HICON>(SendMessageA(main(), WM_GETICON, ICON_BIG, 0)), 32),
+              big);
+    EXPECT_EQ(
+        middleOf(reinterpret_cast<HICON>(SendMessageA(main(), WM_GETICON, ICON_SMALL, 0)), 16),
+        small);
+}
+
 TEST_F(MainWindowTest, WithoutIconDataTheWindowStillHasAnIcon) {
     load(bannerJpeg(), {});
     EXPECT_NE(SendMessageA(main(), WM_GETICON, ICON_BIG, 0), 0);
@@ -514,6 +621,20 @@ TEST_F(MainWindowTest, FocusComesBackToTheLastControlOnActivation) {
     SetActiveWindow(main());
     pump(100);
     EXPECT_EQ(GetFocus(), name);
+
+    // A control hidden or disabled meanwhile cannot take the focus back: the first control of
+    // the ring gets it.
+    for (const PropertyNumber change : {form::prop::visible, form::prop::disabled}) {
+        SetFocus(name);
+        SetActiveWindow(other);
+        pump(100);
+        set(form::nameEditId, change, change == form::prop::disabled);
+        SetActiveWindow(main());
+        pump(100);
+        EXPECT_EQ(GetFocus(), control(form::createButtonId)) << change;
+        set(form::nameEditId, form::prop::visible, true);
+        set(form::nameEditId, form::prop::disabled, false);
+    }
     DestroyWindow(other);
 }
 
@@ -523,6 +644,46 @@ TEST_F(MainWindowTest, EscClosesTheWindowFromAField) {
     SetWindowTextA(control(form::passwordEditId), "typed");
     pressKey(VK_ESCAPE);
     EXPECT_TRUE(waitUntil([this] { return window->handle() == nullptr; }, 3000, [] { pump(20); }));
+}
+
+// Alt+F4 closes the window as its close button does, whichever control has the focus; F1 does
+// nothing: no event, no other window, the focus stays.
+TEST_F(MainWindowTest, AltF4ClosesTheWindowAndF1DoesNothing) {
+    load();
+    const HWND name = control(form::nameEditId);
+    SetFocus(name);
+    pressKey(VK_F1);
+    pump(300);
+    EXPECT_EQ(GetFocus(), name);
+    EXPECT_EQ(sink.events.size(), 1u) << "only the created event";
+    int visible = 0;
+    EnumThreadWindows(GetCurrentThreadId(), countVisible, reinterpret_cast<LPARAM>(&visible));
+    EXPECT_EQ(visible, 1) << "F1 opened a window";
+    ASSERT_NE(window->handle(), nullptr);
+
+    pressKeyWith(VK_MENU, VK_F4);
+    EXPECT_TRUE(waitUntil([this] { return window->handle() == nullptr; }, 3000, [] { pump(20); }));
+}
+
+// The fields as set up from their properties: single line, scrolled sideways, the selection
+// hidden without the focus, no password character, no limit but the system's own (a maximum
+// length of 0), the selection at the start. (The edit class takes WS_BORDER off its style and
+// draws the line itself: the painting test sees it.)
+TEST_F(MainWindowTest, FieldsAreSetUpFromTheirProperties) {
+    load();
+    for (ElementId id : {form::nameEditId, form::passwordEditId}) {
+        const HWND field = control(id);
+        const auto style = static_cast<DWORD>(GetWindowLongA(field, GWL_STYLE));
+        EXPECT_NE(style & ES_AUTOHSCROLL, 0u) << id;
+        EXPECT_EQ(style & (ES_MULTILINE | ES_NOHIDESEL | ES_PASSWORD), 0u) << id;
+        EXPECT_EQ(SendMessageA(field, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE) << id;
+        DWORD start = 1;
+        DWORD end = 1;
+        SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u) << id;
+        EXPECT_EQ(end, 0u) << id;
+    }
 }
 
 TEST_F(MainWindowTest, BannerPressRaisesItsEventOncePerPressAndDoubleClick) {
