@@ -96,11 +96,16 @@ inline std::string plantedComctl32Mark() {
 class Program {
 public:
     // With a memory plan, the run is of the same program with a heap that fails as the plan
-    // says (tests/support/failing_memory_block.h); `windowWait` is how long its window may take.
-    explicit Program(const char* memoryPlan = nullptr, int windowWait = 30000) {
+    // says (tests/support/failing_memory_block.h); `windowWait` is how long its window may take;
+    // `arguments` follow the program's name on its command line.
+    explicit Program(const char* memoryPlan = nullptr, int windowWait = 30000,
+                     const char* arguments = nullptr) {
         DeleteFileA(commandLog().c_str());
         const char* program = memoryPlan != nullptr ? "wavoro_failing_memory.exe" : "wavoro.exe";
         std::string command = "\"" + runDirectory() + "\\" + program + "\"";
+        if (arguments != nullptr) {
+            command = command + " " + arguments;
+        }
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         SetEnvironmentVariableA("WAVORO_TEST_MEMORY", memoryPlan);

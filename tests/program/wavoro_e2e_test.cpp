@@ -291,6 +291,52 @@ TEST_F(Wavoro, NetshOnlyFromTheSystemDirectory) {
     endByClose();
 }
 
+// What follows the program's name on its command line is ignored: the window, a create and the
+// end are as without it.
+TEST(Wavoro, ArgumentsAreIgnored) {
+    Program app(nullptr, 30000, "/stop --name=Other \"C:\\no such\\win8.she\" 12345678 %s");
+    ASSERT_TRUE(app.running());
+    EXPECT_EQ(app.text(createButton), createCaption);
+    EXPECT_EQ(app.text(nameEdit), "");
+    EXPECT_EQ(app.text(passwordEdit), "");
+    app.type(nameEdit, "HomeNet8");
+    app.type(passwordEdit, "12345678");
+    app.click(createButton);
+    ASSERT_TRUE(Program::waitForCommands(1));
+    EXPECT_EQ(Program::commands(),
+              std::vector<std::string>{
+                  "netsh wlan set hostednetwork mode=allow ssid=HomeNet8  key=12345678"});
+    EXPECT_TRUE(app.waitForText(createButton, closeCaption));
+    PostMessageA(app.window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.waitForExit(), 0u);
+}
+
+// Without a comctl32 that loads, the program cannot build its window: the runtime error's box
+// says so, no window shows, and once the box is answered the process ends with -1. The system's
+// comctl32.dll is replaced for the test by one that refuses to load.
+TEST(Wavoro, AWindowThatCannotBeBuiltEndsWithTheRuntimeError) {
+    const std::string system = netshDirectory() + "\\comctl32.dll";
+    const std::string kept = runDirectory() + "\\system-comctl32.dll";
+    ASSERT_TRUE(CopyFileA(system.c_str(), kept.c_str(), FALSE));
+    // Deleted and copied, never overwritten: the prefix shares its files with its base.
+    const struct Restore {
+        const std::string& system;
+        const std::string& kept;
+        ~Restore() {
+            DeleteFileA(system.c_str());
+            CopyFileA(kept.c_str(), system.c_str(), FALSE);
+        }
+    } restore{system, kept};
+    ASSERT_TRUE(DeleteFileA(system.c_str()));
+    ASSERT_TRUE(CopyFileA((programDirectory() + "\\window_e2e\\failing\\comctl32.dll").c_str(),
+                          system.c_str(), FALSE));
+
+    Program app;
+    EXPECT_FALSE(app.running()) << "the window showed";
+    EXPECT_EQ(app.answerMessageBox(), "错误|运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n");
+    EXPECT_EQ(app.waitForExit(), 0xFFFFFFFFu);
+}
+
 // An empty file, the trigger of a memory plan.
 void createFile(const std::string& path) {
     const KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -362,6 +408,40 @@ TEST(Wavoro, ExhaustedMemoryInAClick) {
         EXPECT_EQ(app.waitForExit(), 0xFFFFFFFFu) << plan;
         EXPECT_TRUE(Program::commands().empty()) << plan;
     }
+    DeleteFileA(trigger.c_str());
+}
+
+// The runtime error stops the program's work. While its box is up the window is disabled (the
+// box is task-modal), and clicks that still reach the window, posted to it, run nothing: no
+// command line starts and no caption changes, though the wifi button's click would need only
+// the small blocks still to be had. The box stays until answered; then the process ends with -1.
+TEST(Wavoro, NothingRunsWhileTheRuntimeErrorBoxIsUp) {
+    const std::string trigger = runDirectory() + "\\no-memory";
+    DeleteFileA(trigger.c_str());
+    const std::string plan = "from:50000;file:" + trigger;
+    Program app(plan.c_str());
+    ASSERT_TRUE(app.running());
+    app.type(nameEdit, std::string(60000, 'n'));
+    app.type(passwordEdit, "12345678");
+    createFile(trigger);
+    app.click(createButton);
+    const HWND box = app.waitForMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(app.window())) << "the window takes clicks beside the box";
+    const std::string createText = app.text(createButton);
+    const std::string wifiText = app.text(wifiButton);
+    for (int id : {wifiButton, createButton}) {
+        PostMessageA(app.window(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(app.control(id)));
+    }
+    Sleep(1000); // time for the clicks to be dispatched by the box's loop, and to do nothing
+    EXPECT_TRUE(IsWindow(box) && IsWindowVisible(box)) << "the box went before it was answered";
+    EXPECT_EQ(app.text(createButton), createText);
+    EXPECT_EQ(app.text(wifiButton), wifiText);
+    EXPECT_TRUE(Program::commands().empty());
+    EXPECT_GT(exhaustedMemoryBox(app), 0);
+    EXPECT_EQ(app.waitForExit(), 0xFFFFFFFFu);
+    EXPECT_TRUE(Program::commands().empty());
     DeleteFileA(trigger.c_str());
 }
 
