@@ -67,10 +67,13 @@ def check_version(resources):
     if key != "VS_VERSION_INFO":
         problems.append(f"version resource key {key!r}")
     fields = struct.unpack_from("<13I", fixed)
-    signature, _, file_ms, file_ls, product_ms, product_ls = fields[:6]
+    signature, structure, file_ms, file_ls, product_ms, product_ls = fields[:6]
     mask, flags, os_kind, file_type, subtype, date_ms, date_ls = fields[6:]
     if signature != 0xFEEF04BD:
         problems.append("no fixed version part")
+    # The fixed part's own version, 1.0 as the structure's readers know it (0 names none).
+    if structure != 0x10000:
+        problems.append(f"fixed part's structure version {structure:#x}, not 0x10000")
     if (file_ms, file_ls, product_ms, product_ls) != (0x10000, 0, 0x10000, 0):
         problems.append("file or product version is not 1.0.0.0")
     if (mask, flags, os_kind, file_type, subtype, date_ms, date_ls) != (0, 0, 4, 1, 0, 0, 0):
