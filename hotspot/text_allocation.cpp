@@ -5,15 +5,6 @@
 
 namespace wavoro {
 
-namespace {
-
-constexpr std::size_t noFailure = std::numeric_limits<std::size_t>::max();
-
-// Smallest block size that a test has made fail; noFailure in the program.
-std::size_t failingBlockSize = noFailure;
-
-} // namespace
-
 std::size_t addTextLengths(std::size_t a, std::size_t b) {
     if (a > std::numeric_limits<std::size_t>::max() - b) {
         throw MemoryExhausted(std::numeric_limits<std::size_t>::max());
@@ -23,7 +14,7 @@ std::size_t addTextLengths(std::size_t a, std::size_t b) {
 
 Text allocateText(std::size_t length) {
     const std::size_t blockSize = addTextLengths(length, 1);
-    if (blockSize >= failingBlockSize) {
+    if (!textBlockAllowed(blockSize)) {
         throw MemoryExhausted(blockSize);
     }
     try {
@@ -33,15 +24,6 @@ Text allocateText(std::size_t length) {
     } catch (const std::length_error&) {
         throw MemoryExhausted(blockSize);
     }
-}
-
-ScopedTextAllocationFailure::ScopedTextAllocationFailure(std::size_t fromBytes) noexcept
-    : previous_(failingBlockSize) {
-    failingBlockSize = fromBytes;
-}
-
-ScopedTextAllocationFailure::~ScopedTextAllocationFailure() {
-    failingBlockSize = previous_;
 }
 
 } // namespace wavoro

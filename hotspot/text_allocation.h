@@ -17,17 +17,9 @@ namespace wavoro {
 // terminating zero. Throws MemoryExhausted when the block cannot be had.
 [[nodiscard]] Text allocateText(std::size_t length);
 
-// For tests: while an object of this type lives, every text allocation of a block of
-// `fromBytes` bytes or more fails as if memory were exhausted.
-class ScopedTextAllocationFailure {
-public:
-    explicit ScopedTextAllocationFailure(std::size_t fromBytes) noexcept;
-    ~ScopedTextAllocationFailure();
-    ScopedTextAllocationFailure(const ScopedTextAllocationFailure&) = delete;
-    ScopedTextAllocationFailure& operator=(const ScopedTextAllocationFailure&) = delete;
-
-private:
-    std::size_t previous_;
-};
+// Whether a text block of `bytes` bytes may be asked for at all; allocateText fails the others
+// as if memory were exhausted. In the program every block may (text_block.cpp, alone in its
+// file so that a test program can link its own in its place: tests/hotspot/failing_text_block.h).
+[[nodiscard]] bool textBlockAllowed(std::size_t bytes) noexcept;
 
 } // namespace wavoro

@@ -30,7 +30,6 @@ void ProcessWatches::watch(KernelHandle process, CommandTag tag) {
     watches_.reserve(watches_.size() + 1);
     auto watch = std::make_unique<Watch>();
     watch->window = window_;
-    watch->number = nextNumber_++;
     watch->tag = tag;
     watch->ends = &ends_;
     watch->process = std::move(process);
@@ -48,7 +47,7 @@ void ProcessWatches::watch(KernelHandle process, CommandTag tag) {
 void CALLBACK ProcessWatches::ended(void* context, BOOLEAN /*timedOut*/) {
     auto* watch = static_cast<Watch*>(context);
     watch->placeInEnds();
-    PostMessageA(watch->window, processEndedMessage, watch->number, 0);
+    PostMessageA(watch->window, processEndedMessage, 0, 0);
 }
 
 void CALLBACK ProcessWatches::remind(HWND window, UINT /*message*/, UINT_PTR /*timer*/,

@@ -6,10 +6,10 @@
 // the wait and the process handle released, and the tag the process was started with comes back
 // with the code.
 //
-// A message is only a sign that there may be an end to take; whatever it names, only a process
-// that has ended is taken. So a post that fails (a full queue) costs nothing but time: a timer on
-// the window posts the message again every second for as long as a process is watched, and a
-// process whose wait could not be made at all is heard of the same way.
+// A message is only a sign that there may be an end to take, and names no process; only a
+// process that has ended is taken. So a post that fails (a full queue) costs nothing but time: a
+// timer on the window posts the message again every second for as long as a process is watched, and
+// a process whose wait could not be made at all is heard of the same way.
 #pragma once
 
 #include "common/owned_handle.h"
@@ -25,8 +25,8 @@
 
 namespace wavoro {
 
-// Posted to the window when a watched process may have ended; wParam is the number of the watch
-// whose wait fired, 0 from the timer. Each process watched gets the next number, from 1.
+// Posted to the window when a watched process may have ended, by a watch's wait or by the timer;
+// wParam and lParam are 0.
 inline constexpr UINT processEndedMessage = WM_APP + 0x101;
 
 class ProcessWatches {
@@ -74,7 +74,6 @@ private:
         std::uint32_t placeInEnds() noexcept;
 
         HWND window = nullptr;
-        std::uintptr_t number = 0;
         CommandTag tag = 0;
         std::atomic<std::uint32_t>* ends = nullptr; // the places given so far
         std::atomic<std::uint32_t> place{0};        // 0 until the end has been seen
@@ -87,7 +86,6 @@ private:
 
     RegisterWait registerWait_;
     HWND window_ = nullptr;
-    std::uintptr_t nextNumber_ = 1;
     std::atomic<std::uint32_t> ends_{0}; // places given so far
     bool reminding_ = false;             // the timer runs
     std::vector<std::unique_ptr<Watch>> watches_;

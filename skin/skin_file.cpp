@@ -12,11 +12,12 @@ namespace {
 
 constexpr std::uint32_t kAnyColour = 0x00FFFFFF;
 
-constexpr SettingRule metric(std::string_view name, std::uint32_t min, std::uint32_t max) {
-    return {name, false, min, max};
+constexpr SettingRule metric(Setting setting, std::string_view name, std::uint32_t min,
+                             std::uint32_t max) {
+    return {setting, name, false, min, max};
 }
-constexpr SettingRule colour(std::string_view name) {
-    return {name, true, 0, kAnyColour};
+constexpr SettingRule colour(Setting setting, std::string_view name) {
+    return {setting, name, true, 0, kAnyColour};
 }
 
 // Fixed part of the content before the settings: magic, setting count, image count.
@@ -24,43 +25,60 @@ constexpr std::size_t kContentPrefix = 8;
 
 } // namespace
 
-const SettingRule kSettings[kSettingCount] = {
-    metric("titleHeight", 16, 48),
-    metric("borderWidth", 0, 8),
-    metric("captionButtonWidth", 16, 64),
-    metric("titleIconSize", 0, 32),
-    metric("titlePadding", 0, 32),
-    metric("titleFontHeight", 8, 32),
-    metric("titleFontWeight", 100, 900),
-    metric("focusBorderWidth", 1, 3),
-    colour("frameActive"),
-    colour("frameInactive"),
-    colour("titleTextActive"),
-    colour("titleTextInactive"),
-    colour("glyphActive"),
-    colour("glyphInactive"),
-    colour("captionHoverBack"),
-    colour("captionPressedBack"),
-    colour("closeHoverBack"),
-    colour("closePressedBack"),
-    colour("closeHoverGlyph"),
-    colour("buttonFace"),
-    colour("buttonFaceHover"),
-    colour("buttonFacePressed"),
-    colour("buttonFaceDisabled"),
-    colour("buttonBorder"),
-    colour("buttonBorderHover"),
-    colour("buttonBorderPressed"),
-    colour("buttonBorderFocus"),
-    colour("buttonBorderDisabled"),
-    colour("buttonText"),
-    colour("buttonTextDisabled"),
-    colour("editBorder"),
-    colour("editBorderHover"),
-    colour("editBorderFocus"),
-    colour("editBorderDisabled"),
-    colour("groupFrame"),
+constexpr SettingRule kSettings[kSettingCount] = {
+    metric(Setting::TitleHeight, "titleHeight", 16, 48),
+    metric(Setting::BorderWidth, "borderWidth", 0, 8),
+    metric(Setting::CaptionButtonWidth, "captionButtonWidth", 16, 64),
+    metric(Setting::TitleIconSize, "titleIconSize", 0, 32),
+    metric(Setting::TitlePadding, "titlePadding", 0, 32),
+    metric(Setting::TitleFontHeight, "titleFontHeight", 8, 32),
+    metric(Setting::TitleFontWeight, "titleFontWeight", 100, 900),
+    metric(Setting::FocusBorderWidth, "focusBorderWidth", 1, 3),
+    colour(Setting::FrameActive, "frameActive"),
+    colour(Setting::FrameInactive, "frameInactive"),
+    colour(Setting::TitleTextActive, "titleTextActive"),
+    colour(Setting::TitleTextInactive, "titleTextInactive"),
+    colour(Setting::GlyphActive, "glyphActive"),
+    colour(Setting::GlyphInactive, "glyphInactive"),
+    colour(Setting::CaptionHoverBack, "captionHoverBack"),
+    colour(Setting::CaptionPressedBack, "captionPressedBack"),
+    colour(Setting::CloseHoverBack, "closeHoverBack"),
+    colour(Setting::ClosePressedBack, "closePressedBack"),
+    colour(Setting::CloseHoverGlyph, "closeHoverGlyph"),
+    colour(Setting::ButtonFace, "buttonFace"),
+    colour(Setting::ButtonFaceHover, "buttonFaceHover"),
+    colour(Setting::ButtonFacePressed, "buttonFacePressed"),
+    colour(Setting::ButtonFaceDisabled, "buttonFaceDisabled"),
+    colour(Setting::ButtonBorder, "buttonBorder"),
+    colour(Setting::ButtonBorderHover, "buttonBorderHover"),
+    colour(Setting::ButtonBorderPressed, "buttonBorderPressed"),
+    colour(Setting::ButtonBorderFocus, "buttonBorderFocus"),
+    colour(Setting::ButtonBorderDisabled, "buttonBorderDisabled"),
+    colour(Setting::ButtonText, "buttonText"),
+    colour(Setting::ButtonTextDisabled, "buttonTextDisabled"),
+    colour(Setting::EditBorder, "editBorder"),
+    colour(Setting::EditBorderHover, "editBorderHover"),
+    colour(Setting::EditBorderFocus, "editBorderFocus"),
+    colour(Setting::EditBorderDisabled, "editBorderDisabled"),
+    colour(Setting::GroupFrame, "groupFrame"),
 };
+
+namespace {
+
+// Whether every rule of kSettings sits at the index of the setting it names. With one rule per
+// index, that is each setting exactly once: a rule moved, added or left out fails the build
+// instead of checking another setting's value.
+constexpr bool eachSettingRuleAtItsIndex() {
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        if (kSettings[i].setting != static_cast<Setting>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(eachSettingRuleAtItsIndex(), "kSettings must hold each Setting once, at its index");
+
+} // namespace
 
 const ImageRule kImages[kImageCount] = {
     {"titleActive", 1024, 64}, {"titleInactive", 1024, 64}, {"glyphClose", 32, 32},

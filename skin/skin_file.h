@@ -11,7 +11,7 @@
 //
 // Content layout (little-endian):
 //   u32 kContentMagic, u16 setting count, u16 image count,
-//   one u32 per setting in the order of kSettings,
+//   one u32 per setting in the order of Setting,
 //   per image in the order of kImages: u16 width, u16 height, width*height pixels, each a u32
 //   0xAARRGGBB (stored as the bytes B G R A), alpha not premultiplied.
 // Nothing may follow the last image.
@@ -112,6 +112,7 @@ inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::C
 inline constexpr std::size_t kImageCount = static_cast<std::size_t>(Image::Count);
 
 struct SettingRule {
+    Setting setting;       // the setting the rule is for, which is also its index in kSettings
     std::string_view name; // the key in the readable source
     bool colour;           // a 0x00BBGGRR colour; otherwise a number in [min, max]
     std::uint32_t min;
@@ -124,7 +125,8 @@ struct ImageRule {
     std::uint16_t maxHeight;
 };
 
-// Indexed by Setting and Image.
+// Indexed by Setting and Image. Each rule of kSettings names its setting, and the build checks
+// that it sits at that setting's index.
 extern const SettingRule kSettings[kSettingCount];
 extern const ImageRule kImages[kImageCount];
 

@@ -22,7 +22,6 @@ namespace wavoro::form {
 
 // The frame of a window from its border style, title and buttons.
 struct WindowFrame {
-    bool clipChildren = true;
     bool dialogFrame = false;
     bool caption = false;
     bool systemMenu = false;

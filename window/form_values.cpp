@@ -1,6 +1,5 @@
 #include "window/form_values.h"
 
-#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -142,12 +141,6 @@ const std::array<FormElement, 10> mainWindowForm{{
     {"inputGroup",    "\xb7\xd6\xd7\xe9\xbf\xf2" "1",                       inputGroupId,    mainWindowId, 6,   104, 432,  88,    true,   false,   false,  0,       "", 0, {}, groupProperties},
 }};
 // clang-format on
-
-const FormElement* findElement(std::span<const FormElement> form, ElementId id) {
-    const auto it =
-        std::find_if(form.begin(), form.end(), [id](const FormElement& e) { return e.id == id; });
-    return it == form.end() ? nullptr : &*it;
-}
 
 const Handler* boundHandler(const FormElement& element, int eventNumber) {
     for (const EventBinding& binding : element.events) {

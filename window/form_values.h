@@ -176,9 +176,6 @@ struct FormElement {
 // the first control on top).
 extern const std::array<FormElement, 10> mainWindowForm;
 
-// The element with this id, or nullptr.
-[[nodiscard]] const FormElement* findElement(std::span<const FormElement> form, ElementId id);
-
 // The handler bound to an event of an element, if any.
 [[nodiscard]] const Handler* boundHandler(const FormElement& element, int eventNumber);
 

@@ -9,12 +9,9 @@
 
 namespace wavoro::skin {
 
-// A skin colour (0x00BBGGRR) as a pixel (0x00RRGGBB), and back.
+// A skin colour (0x00BBGGRR) as a pixel (0x00RRGGBB).
 [[nodiscard]] constexpr std::uint32_t pixelOf(std::uint32_t colour) {
     return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
-}
-[[nodiscard]] constexpr std::uint32_t colourOf(std::uint32_t pixel) {
-    return pixelOf(pixel);
 }
 
 class Canvas {

@@ -2,6 +2,7 @@
 // that records every call.
 #include "hotspot/hotspot_controller.h"
 #include "hotspot/text_allocation.h"
+#include "tests/hotspot/failing_text_block.h"
 #include "tests/hotspot/fakes.h"
 #include "tests/support/text_bytes.h"
 

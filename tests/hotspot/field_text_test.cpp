@@ -1,5 +1,6 @@
 // joinTexts, sameText and expandFieldText, and what happens when memory for a text runs out.
 #include "hotspot/field_text.h"
+#include "tests/hotspot/failing_text_block.h"
 #include "tests/support/text_bytes.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // command each click is tied to, and the order in which reports, clicks and boxes take turns.
 #include "hotspot/netsh_failure.h"
 #include "hotspot/text_allocation.h"
+#include "tests/hotspot/failing_text_block.h"
 #include "tests/hotspot/fakes.h"
 #include "tests/support/text_bytes.h"
 

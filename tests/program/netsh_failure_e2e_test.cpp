@@ -221,9 +221,8 @@ TEST_F(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
     EXPECT_EQ(app.close(), 0u);
 }
 
-// A message that says a process has ended while netsh still runs, whether it names netsh's watch
-// (the first, 1), a watch there is not, or none, shows nothing and leaves netsh watched: when
-// netsh does end, failing, its own report comes, once.
+// A message that says a process has ended while netsh still runs, whatever its wParam, shows
+// nothing and leaves netsh watched: when netsh does end, failing, its own report comes, once.
 TEST_F(NetshFailure, AnEndMessageWhileNetshRunsShowsNothing) {
     ASSERT_TRUE(app.clickWifiEndingWith(9, 8000));
     for (const WPARAM number : {1u, 2u, 0u}) {

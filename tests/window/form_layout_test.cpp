@@ -38,7 +38,6 @@ TEST(FormLayout, CentringTruncatesTowardZero) {
 TEST(FormLayout, MainWindowFrameIsFixedWithCaptionAndSystemMenuOnly) {
     const auto& properties = std::get<WindowProperties>(mainWindowForm[0].properties);
     const WindowFrame frame = windowFrame(properties);
-    EXPECT_TRUE(frame.clipChildren);
     EXPECT_TRUE(frame.caption);
     EXPECT_TRUE(frame.systemMenu);
     EXPECT_FALSE(frame.thickFrame);

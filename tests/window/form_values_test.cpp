@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace wavoro::form {
@@ -12,9 +13,11 @@ namespace {
 
 using test::gbk;
 
+// The main window's element with this id.
 const FormElement& element(ElementId id) {
-    const FormElement* e = findElement(mainWindowForm, id);
-    EXPECT_NE(e, nullptr);
+    const auto e = std::find_if(mainWindowForm.begin(), mainWindowForm.end(),
+                                [id](const FormElement& f) { return f.id == id; });
+    EXPECT_NE(e, mainWindowForm.end());
     return *e;
 }
 

@@ -9,6 +9,15 @@
 
 namespace wavoro::skin::testing {
 
+namespace {
+
+// A pixel (0x00RRGGBB) as a skin colour (0x00BBGGRR): the same swap of red and blue as pixelOf.
+constexpr std::uint32_t colourOf(std::uint32_t pixel) {
+    return pixelOf(pixel);
+}
+
+} // namespace
+
 std::string shotPath(const char* name) {
     return std::string(WAVORO_SHOTS_DIR) + "/" + name + ".png";
 }

@@ -275,7 +275,6 @@ TEST(Canvas, StretchAcrossTheWidestWindows) {
 
 TEST(Canvas, ColoursAndPixelsSwapRedAndBlue) {
     EXPECT_EQ(pixelOf(0x00A61F5A), 0x5A1FA6u);
-    EXPECT_EQ(colourOf(0x5A1FA6), 0x00A61F5Au);
     EXPECT_EQ(mix(0x000000, 0xFFFFFF, 128), 0x808080u);
     EXPECT_EQ(mix(0x102030, 0xFFFFFF, 0), 0x102030u);
     EXPECT_EQ(mix(0x102030, 0xFFFFFF, 300), 0xFFFFFFu);
