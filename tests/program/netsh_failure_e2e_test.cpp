@@ -251,6 +251,18 @@ TEST_F(NetshFailure, ClosingWhileASlowNetshRunsEndsWithZero) {
     EXPECT_TRUE(waitForEnded(1, 20000));
 }
 
+// The soak's bounds. Sixty cycles are 120 commands, each one process watched and, when failing, a
+// box: enough that a handle, a thread or a small block left behind per command stands well
+// above the noise of the system's own (the thread pool's workers, wine's caches), and short
+// enough to run in a minute or two even in the emulated PC.
+constexpr int soakCycles = 60;
+// What the system itself may add over the cycles: a few handles and pool workers of its own.
+constexpr DWORD handlesAllowedToGrow = 10;
+constexpr DWORD threadsAllowedToGrow = 4;
+// Private memory allowed to grow besides those workers' stacks, for the heap caches of the
+// system's libraries: 120 commands that each kept 9 KiB would pass it.
+constexpr std::uint64_t bytesAllowedToGrow = 1u << 20;
+
 // 60 create/close cycles with netsh failing, then 60 with it succeeding: the program's handles,
 // threads and private memory stay flat, but for the workers of the system's thread pool, which
 // come and go on their own. Measured after a first cycle of each kind, which loads what a box and
@@ -294,7 +306,7 @@ TEST_F(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
         const DWORD handlesBefore = openHandles(app.process());
         const std::uint64_t bytesBefore = privateBytes(app.process());
         const DWORD threadsBefore = threadCount(app.processId());
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < soakCycles; ++i) {
             ASSERT_TRUE(cycle(failing));
         }
         const DWORD handlesAfter = openHandles(app.process());
@@ -307,14 +319,15 @@ TEST_F(NetshFailure, SixtyCyclesLeaveHandlesAndMemoryFlat) {
                     static_cast<unsigned long long>(bytesAfter), threadsBefore, threadsAfter,
                     static_cast<unsigned long long>(perThread));
         EXPECT_GT(handlesBefore, 0u);
-        EXPECT_LT(handlesAfter, handlesBefore + 10)
+        EXPECT_LT(handlesAfter, handlesBefore + handlesAllowedToGrow)
             << "a handle left behind per command would be 120";
-        EXPECT_LT(threadsAfter, threadsBefore + 4) << "a thread per command would be 120";
+        EXPECT_LT(threadsAfter, threadsBefore + threadsAllowedToGrow)
+            << "a thread per command would be 120";
         // The thread pool that hears of the ends may have let a worker go, or taken one on, in
         // between: the memory of one worker more than it now has is allowed for.
         const std::uint64_t workers =
             threadsAfter > threadsBefore ? threadsAfter - threadsBefore : 0;
-        EXPECT_LT(bytesAfter, bytesBefore + (1u << 20) + (workers + 1) * perThread);
+        EXPECT_LT(bytesAfter, bytesBefore + bytesAllowedToGrow + (workers + 1) * perThread);
     }
     EXPECT_EQ(app.close(), 0u);
 }

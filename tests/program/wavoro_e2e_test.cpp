@@ -73,7 +73,7 @@ TEST_F(Wavoro, WindowAndControlsAsBuilt) {
 
     // Black captions to begin with.
     const ScreenShot shot = shoot(app);
-    EXPECT_GT(shot.count(clientArea(app, RECT{45, 120, 125, 152}), isDark), 20);
+    EXPECT_GT(shot.count(clientArea(app, RECT{45, 120, 125, 152}), isDark), textPixels);
     EXPECT_EQ(shot.count(clientArea(app, RECT{45, 120, 125, 152}), isDarkRed), 0);
 
     endByEsc();
@@ -105,7 +105,7 @@ TEST_F(Wavoro, CreateStartStopAndClose) {
     const RECT nameLabelArea = clientArea(app, RECT{45, 120, 125, 152});
     const ScreenShot shot =
         shootWhen(app, [&](const ScreenShot& s) { return s.count(nameLabelArea, isDarkRed) > 20; });
-    EXPECT_GT(shot.count(nameLabelArea, isDarkRed), 20) << "status lines in dark red";
+    EXPECT_GT(shot.count(nameLabelArea, isDarkRed), textPixels) << "status lines in dark red";
     EXPECT_EQ(shot.count(nameLabelArea, isDark), 0);
 
     // Each netsh is awaited before the next click: started at once one after the other, two of
@@ -374,7 +374,9 @@ TEST(Wavoro, ExhaustedMemoryAtStartUp) {
         EXPECT_GT(exhaustedMemoryBox(app), 0) << plan;
         EXPECT_EQ(app.waitForExit(), 0xFFFFFFFFu) << plan;
     }
-    EXPECT_GT(failedStarts, 5);
+    // At least the blocks 0, 4, ... 20 of the start-up each failed in turn, with its box and -1.
+    constexpr int fewestFailedStarts = 6;
+    EXPECT_TRUE(failedStarts >= fewestFailedStarts) << failedStarts << " failed starts";
 }
 
 // Memory runs out after the window is up, once a trigger file exists: the next click ends the
@@ -488,8 +490,8 @@ TEST_F(Wavoro, ScreenshotWithLongStatusLines) {
     });
     shot.saveBmp(programDirectory() + "\\..\\wavoro-e2e-created.bmp");
     // passwordLabel: two lines from its top; nameLabel: one centred line, cut at its edge.
-    EXPECT_GT(shot.count(firstLine, isDarkRed), 20);
-    EXPECT_GT(shot.count(secondLine, isDarkRed), 20);
+    EXPECT_GT(shot.count(firstLine, isDarkRed), textPixels);
+    EXPECT_GT(shot.count(secondLine, isDarkRed), textPixels);
     EXPECT_EQ(shot.count(clientArea(app, RECT{45, 120, 125, 126}), isDarkRed), 0);
     EXPECT_EQ(shot.count(clientArea(app, RECT{125, 120, 143, 152}), isDarkRed), 0);
     endByEsc();

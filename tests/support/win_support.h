@@ -201,6 +201,11 @@ inline bool isDarkRed(COLORREF c) {
     return r < 220 && r > g + 40 && r > b + 40;
 }
 
+// Text is there when more than this many of its pixels are: the shortest text looked for, a
+// two-character caption in the 9-point GUI font, covers several times as many, and a box with
+// no text in it none.
+inline constexpr int textPixels = 20;
+
 // The rectangle of a window in screen coordinates.
 inline RECT screenRect(HWND hwnd) {
     RECT r{};

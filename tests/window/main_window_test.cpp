@@ -522,7 +522,7 @@ TEST_F(MainWindowTest, LabelsEditsGroupAndFooterArePaintedByTheirRules) {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     ScreenShot shot = shoot();
     const RECT nameLabel = clientArea(RECT{45, 120, 125, 152});
-    EXPECT_GT(shot.count(nameLabel, isDark), 20) << "black caption";
+    EXPECT_GT(shot.count(nameLabel, isDark), textPixels) << "black caption";
     EXPECT_EQ(shot.count(nameLabel, isDarkRed), 0);
     // Fields: white inside a one-pixel line (the edit class draws the WS_BORDER line itself).
     const RECT nameField = clientArea(RECT{150, 128, 400, 143});
@@ -537,11 +537,13 @@ TEST_F(MainWindowTest, LabelsEditsGroupAndFooterArePaintedByTheirRules) {
     // The group frame: drawn lines in the band of its top edge, no caption gap.
     const RECT groupTop = clientArea(RECT{20, 104, 430, 116});
     const int framePixels = shot.count(groupTop, [face](COLORREF c) { return c != face; });
-    EXPECT_GT(framePixels, 400) << "a line along the whole top edge";
+    constexpr int topEdge = 430 - 20; // the band's width, which one line along the edge fills
+    EXPECT_GT(framePixels, topEdge - 10) << "a line along the whole top edge";
     // The footer: black text straight on the window's background.
     const RECT footer = clientArea(RECT{8, 200, 208, 232});
-    EXPECT_GT(shot.count(footer, isDark), 20);
-    EXPECT_GT(shot.count(footer, [face](COLORREF c) { return c == face; }), 4000);
+    EXPECT_GT(shot.count(footer, isDark), textPixels);
+    // Of its 200 x 32 pixels, the one line of text covers less than a third.
+    EXPECT_GT(shot.count(footer, [face](COLORREF c) { return c == face; }), 200 * 32 * 2 / 3);
     // Nothing lighter than the background: no fill of its own.
     EXPECT_EQ(shot.count(footer,
                          [face](COLORREF c) {
@@ -559,7 +561,7 @@ TEST_F(MainWindowTest, LabelsEditsGroupAndFooterArePaintedByTheirRules) {
     set(form::passwordLabelId, form::prop::label::caption, Text("热点密码为：") + longLine);
     shot = shoot();
     shot.saveBmp(programDirectory() + "\\..\\window-test-status.bmp");
-    EXPECT_GT(shot.count(nameLabel, isDarkRed), 20);
+    EXPECT_GT(shot.count(nameLabel, isDarkRed), textPixels);
     EXPECT_EQ(shot.count(nameLabel, isDark), 0) << "no black left";
     // nameLabel: one line, vertically centred in its 32 pixels: its top and bottom rows are empty.
     EXPECT_EQ(shot.count(clientArea(RECT{45, 120, 125, 126}), isDarkRed), 0);
@@ -569,8 +571,8 @@ TEST_F(MainWindowTest, LabelsEditsGroupAndFooterArePaintedByTheirRules) {
     // passwordLabel: lines from its top edge, a second one below the first.
     const RECT firstLine = clientArea(RECT{45, 160, 136, 171});
     const RECT secondLine = clientArea(RECT{45, 173, 136, 184});
-    EXPECT_GT(shot.count(firstLine, isDarkRed), 20);
-    EXPECT_GT(shot.count(secondLine, isDarkRed), 20) << "wrapped onto a second line";
+    EXPECT_GT(shot.count(firstLine, isDarkRed), textPixels);
+    EXPECT_GT(shot.count(secondLine, isDarkRed), textPixels) << "wrapped onto a second line";
 }
 
 TEST_F(MainWindowTest, TabAndShiftTabWalkTheFocusRing) {
