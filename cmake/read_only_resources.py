@@ -40,7 +40,8 @@ def main():
     if data[:2] != b"MZ" or data[pe : pe + 4] != b"PE\0\0":
         print(f"{path}: not a PE file", file=sys.stderr)
         return 1
-    sections, optional_size = struct.unpack_from("<H", data, pe + 6)[0], struct.unpack_from("<H", data, pe + 20)[0]
+    sections = struct.unpack_from("<H", data, pe + 6)[0]
+    optional_size = struct.unpack_from("<H", data, pe + 20)[0]
     checksum_field = pe + 24 + 64
     table = pe + 24 + optional_size
     changed = False
