@@ -47,9 +47,8 @@ std::span<const unsigned char> bannerPicture() {
     return {carriedBannerPicture, carriedBannerPictureEnd};
 }
 
-std::span<const unsigned char> windowIcon() {
-    static const std::vector<unsigned char> icon = iconFileFromResources();
-    return icon;
+std::vector<unsigned char> windowIcon() {
+    return iconFileFromResources();
 }
 
 } // namespace wavoro::payloads

@@ -5,6 +5,7 @@
 #include "hotspot/embedded_blob.h"
 
 #include <span>
+#include <vector>
 
 namespace wavoro::payloads {
 
@@ -16,7 +17,8 @@ extern const char emptyText[];            // second argument of SkinH_AttachEx
 
 // Picture property of bannerPicture: a progressive JPEG, 450 x 115.
 std::span<const unsigned char> bannerPicture();
-// Icon property of MainWindow: an icon file with the twelve images of DEFAULT_ICON.
-std::span<const unsigned char> windowIcon();
+// Icon property of MainWindow: an icon file with the twelve images of DEFAULT_ICON, rebuilt
+// from the resources at each call (the window keeps its own copy in its values).
+std::vector<unsigned char> windowIcon();
 
 } // namespace wavoro::payloads

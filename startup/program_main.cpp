@@ -15,6 +15,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace wavoro {
 
 namespace {
@@ -24,9 +26,12 @@ int runProgram(WindowsPlatform& platform) {
     platform.declareSkinFunction(skin_export::libraryName, skin_export::functionName);
     trace::mark("library function declared");
 
-    const form::FormResources resources{payloads::bannerPicture(), payloads::windowIcon()};
+    // The window keeps its own copy of the icon file in its values: this one goes once the
+    // forms are built.
+    std::vector<unsigned char> icon = payloads::windowIcon();
     trace::mark("icon and banner read");
-    Program program(platform, resources);
+    Program program(platform, form::FormResources{payloads::bannerPicture(), icon});
+    icon = std::vector<unsigned char>();
     trace::mark("forms built");
 
     if (!program.load()) {

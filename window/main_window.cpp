@@ -129,11 +129,11 @@ bool MainWindow::subclassMessage(Element& control, HWND hwnd, UINT message, WPAR
 MainWindow::MainWindow(std::span<const form::FormElement> form,
                        const form::FormResources& resources, FormEventSink& events,
                        CommandEndSink& commandEnds)
-    : form_(form), resources_(resources), events_(events), commandEnds_(commandEnds) {
+    : form_(form), events_(events), commandEnds_(commandEnds) {
     elements_.reserve(form.size());
     for (std::size_t i = 0; i < form.size(); ++i) {
         elements_.push_back(std::make_unique<Element>(
-            *this, i, form[i], form::numberedProperties(form[i], resources_)));
+            *this, i, form[i], form::numberedProperties(form[i], resources)));
     }
 }
 

@@ -34,7 +34,8 @@ public:
 // The window answers the control property operations and the repainting itself.
 class MainWindow final : public ControlProperties, private KeyFilter {
 public:
-    // form: the window element first, then its controls in form order. commandEnds hears of
+    // form: the window element first, then its controls in form order. resources: read here
+    // only, the window keeps its own copies of the bytes in its values. commandEnds hears of
     // each processEndedMessage (platform/process_watch.h) the window receives.
     MainWindow(std::span<const form::FormElement> form, const form::FormResources& resources,
                FormEventSink& events, CommandEndSink& commandEnds);
@@ -99,7 +100,6 @@ private:
     void propertyChanged(Element& element, PropertyNumber property);
 
     std::span<const form::FormElement> form_;
-    form::FormResources resources_;
     FormEventSink& events_;
     CommandEndSink& commandEnds_;
     std::vector<std::unique_ptr<Element>> elements_; // index as in the form

@@ -10,6 +10,9 @@ program writes what it carries over those files at every start.
 That the program and the engine import only from the system's known libraries (comctl32, which
 is not one, is loaded by its full path).
 
+That the resources of both are read-only data: a writable section is copied for the process
+that maps it, so each copy of the program would keep its own.
+
 And that it carries nothing of the start-up trace, which only the benchmark's traced twin
 records: neither the recorder's export nor the name of a step.
 
@@ -23,7 +26,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
 from icon_format import EXPECTED_IMAGES, read_icon_file  # noqa: E402
-from pe_file import MACHINES, PortableExecutable  # noqa: E402
+from pe_file import MACHINES, SECTION_WRITABLE, PortableExecutable  # noqa: E402
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 
@@ -153,6 +156,12 @@ def check_imports(path, imports):
             for name in imports if name.lower() not in KNOWN_LIBRARIES]
 
 
+def check_read_only_resources(path, exe):
+    return [f"{path}: section {name} is writable"
+            for name, flags in zip(exe.section_names, exe.section_flags)
+            if name == ".rsrc" and flags & SECTION_WRITABLE]
+
+
 def main():
     if len(sys.argv) != 6:
         print(__doc__)
@@ -174,12 +183,14 @@ def main():
         if trace in data:
             problems.append(f"the start-up trace is carried ({trace.decode()!r})")
     problems += check_imports(program, exe.imports())
+    problems += check_read_only_resources(program, exe)
     try:
         engine = PortableExecutable(open(carried[0], "rb").read())
     except (OSError, ValueError) as e:
         problems.append(f"{carried[0]}: not a program file ({e})")
     else:
         problems += check_imports(carried[0], engine.imports())
+        problems += check_read_only_resources(carried[0], engine)
     manifests = [k for k in resources if k[0] == RT_MANIFEST]
     if manifests:
         problems.append(f"manifest resources {manifests}")

@@ -42,7 +42,7 @@ constexpr Child children[] = {
 
 // The two files, of the sizes of the 32-bit skin engine and the skin file.
 void writeFiles() {
-    static const char bytes[69632] = {};
+    static const char bytes[90112] = {};
     char directory[MAX_PATH] = {};
     GetWindowsDirectoryA(directory, MAX_PATH);
     for (const auto& [name, size] : {std::pair{"\\same_steps_1.bin", sizeof bytes},

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace wavoro {
 namespace {
@@ -18,7 +19,8 @@ namespace {
 using namespace test;
 
 form::FormResources programResources() {
-    return {payloads::bannerPicture(), payloads::windowIcon()};
+    static const std::vector<unsigned char> icon = payloads::windowIcon();
+    return {payloads::bannerPicture(), icon};
 }
 
 std::string windowText(HWND hwnd) {

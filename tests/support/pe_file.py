@@ -6,6 +6,7 @@ import struct
 
 MACHINES = {"i386": 0x14C, "amd64": 0x8664}
 PE32, PE32_PLUS = 0x10B, 0x20B
+SECTION_WRITABLE = 0x80000000  # IMAGE_SCN_MEM_WRITE
 EXPORT_DIRECTORY, IMPORT_DIRECTORY, RESOURCE_DIRECTORY, DELAY_IMPORT_DIRECTORY = 0, 1, 2, 13
 
 
@@ -33,11 +34,13 @@ class PortableExecutable:
         self.optional_header = optional
         self.sections = []
         self.section_names = []
+        self.section_flags = []  # the characteristics of each section (IMAGE_SCN_...)
         table = optional + optional_size
         for i in range(sections):
             name, vsize, rva, raw_size, raw_ptr = struct.unpack_from("<8sIIII", data, table + 40 * i)
             self.sections.append((rva, max(vsize, raw_size), raw_ptr))
             self.section_names.append(name.rstrip(b"\0").decode("latin-1"))
+            self.section_flags.append(struct.unpack_from("<I", data, table + 40 * i + 36)[0])
 
     def directory(self, index):
         """(rva, size) of a data directory; rva 0 when the file has none."""
