@@ -96,7 +96,7 @@ void WindowsPlatform::endOfProgramCleanUp() {
     }
 }
 
-bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) {
+bool WindowsPlatform::runCommandLine(std::string_view commandLine, CommandTag tag) {
     std::string command = terminated(commandLine); // CreateProcessA may write into it
     // The program is named, from the system directory: left to search for it, the system would
     // take a file of the same name from the program's own directory or the current one first,
@@ -117,10 +117,6 @@ bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait, Co
     }
     const KernelHandle thread(info.hThread);
     KernelHandle process(info.hProcess);
-    if (wait) {
-        WaitForSingleObject(process.get(), INFINITE);
-        return true;
-    }
     WaitForInputIdle(process.get(), 1000);
     watches_.watch(std::move(process), tag);
     return true;
