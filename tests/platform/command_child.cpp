@@ -4,8 +4,8 @@
 //   --report FILE HANDLE  writes how it was started to FILE ("show: F,S priority: P") and
 //                         signals the event HANDLE, a value of the test's own, if that is an
 //                         event it holds; ends at once
-//   --idle MARKER TITLE   makes a window titled TITLE, writes MARKER, then waits for messages
-//                         until its window is closed
+//   --idle MARKER         writes the number of its thread to MARKER, then waits for messages
+//                         until it is told to quit
 //   --busy CUE CODE       asks for no message (never idle) until the event named CUE is set,
 //                         then ends with CODE
 #include "common/owned_handle.h"
@@ -39,26 +39,8 @@ int report(const char* path, const char* handle) {
     return writeFile(path, text) ? 0 : 1;
 }
 
-LRESULT CALLBACK idleWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
-int idle(const char* marker, const char* title) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = idleWindowProcedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "WavoroCommandChild";
-    if (RegisterClassA(&windowClass) == 0) {
-        return 1;
-    }
-    const HWND window =
-        CreateWindowExA(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
-                        nullptr, nullptr, windowClass.hInstance, nullptr);
-    if (window == nullptr || !writeFile(marker, "ready")) {
+int idle(const char* marker) {
+    if (!writeFile(marker, std::to_string(GetCurrentThreadId()))) {
         return 1;
     }
     MSG message{};
@@ -79,15 +61,18 @@ int busy(const char* cue, const char* code) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
+    if (argc < 3) {
         return 2;
     }
     const std::string mode = argv[1];
+    if (mode == "--idle") {
+        return idle(argv[2]);
+    }
+    if (argc != 4) {
+        return 2;
+    }
     if (mode == "--report") {
         return report(argv[2], argv[3]);
-    }
-    if (mode == "--idle") {
-        return idle(argv[2], argv[3]);
     }
     if (mode == "--busy") {
         return busy(argv[2], argv[3]);

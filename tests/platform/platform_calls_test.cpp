@@ -128,48 +128,51 @@ TEST(WindowsPlatform, ACommandStartsWithANormalWindowAndNoInheritedHandles) {
         << "an inherited handle would have been seen";
 }
 
-// The helper's window of the title, closed at the latest with the object: once it is there.
-class ClosesWindow {
+// The idle helper's marker, which holds the number of the helper's thread; the thread is told to
+// quit at the latest with the object, once the marker is there.
+class IdleMarker {
 public:
-    explicit ClosesWindow(std::string title) : title_(std::move(title)) {}
-    ~ClosesWindow() { close(); }
-    ClosesWindow(const ClosesWindow&) = delete;
-    ClosesWindow& operator=(const ClosesWindow&) = delete;
+    explicit IdleMarker(const char* name) : path_(scratch(name)) { DeleteFileA(path_.c_str()); }
+    ~IdleMarker() {
+        quit();
+        DeleteFileA(path_.c_str());
+    }
+    IdleMarker(const IdleMarker&) = delete;
+    IdleMarker& operator=(const IdleMarker&) = delete;
 
-    [[nodiscard]] const std::string& title() const { return title_; }
-    void close() {
-        if (closed_) {
+    [[nodiscard]] const std::string& path() const { return path_; }
+    void quit() {
+        if (quit_) {
             return;
         }
-        closed_ = true;
-        HWND window = nullptr;
+        quit_ = true;
+        std::string thread;
         waitUntil(
-            [&] { return (window = FindWindowA("WavoroCommandChild", title_.c_str())) != nullptr; },
+            [&] {
+                const auto bytes = readFile(path_); // unreadable while the helper writes it
+                thread.assign(bytes.begin(), bytes.end());
+                return !thread.empty();
+            },
             20000);
-        if (window != nullptr) {
-            PostMessageA(window, WM_CLOSE, 0, 0);
+        if (!thread.empty()) {
+            PostThreadMessageA(static_cast<DWORD>(std::stoul(thread)), WM_QUIT, 0, 0);
         }
     }
 
 private:
-    std::string title_;
-    bool closed_ = false;
+    std::string path_;
+    bool quit_ = false;
 };
 
 // runCommandLine returns once the new process waits for its first message: a windowed program
-// that makes its window, writes a marker and then waits has written the marker by then.
+// that writes a marker and then waits for messages has written the marker by then.
 TEST(WindowsPlatform, ACommandIsIdleWhenRunCommandLineReturns) {
-    const std::string marker = scratch("idle");
-    DeleteFileA(marker.c_str());
-    ClosesWindow window("wavoro-idle-" + std::to_string(GetCurrentProcessId()));
+    IdleMarker marker("idle");
     WatchingPlatform platform;
-    ASSERT_TRUE(
-        platform->runCommandLine(childCommand("--idle \"" + marker + "\" " + window.title()), 1));
-    EXPECT_TRUE(exists(marker)) << "runCommandLine returned before the process was idle";
-    EXPECT_TRUE(waitUntil([&] { return exists(marker); }, 20000)) << "the helper never got there";
-    window.close();
+    ASSERT_TRUE(platform->runCommandLine(childCommand("--idle \"" + marker.path() + "\""), 1));
+    EXPECT_TRUE(exists(marker.path())) << "runCommandLine returned before the process was idle";
+    marker.quit();
     EXPECT_EQ(platform.exitCode(), std::optional<std::uint32_t>(0));
-    DeleteFileA(marker.c_str());
 }
 
 // A process that never asks for a message does not hold runCommandLine: it returns while the
