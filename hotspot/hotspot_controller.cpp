@@ -100,7 +100,7 @@ void HotspotController::startOrStop() {
     const bool stop = sameText(caption, stopWifiCaption);
     view_.setCaption(wifiButton, stop ? startWifiCaption : stopWifiCaption);
     const HotspotCommand command = stop ? HotspotCommand::stop : HotspotCommand::start;
-    if (!platform_.runCommandLine(stop ? stopCommand : startCommand, false, tagOf(command))) {
+    if (!platform_.runCommandLine(stop ? stopCommand : startCommand, tagOf(command))) {
         commandNotRun(wifiButton, caption);
     }
 }
@@ -118,7 +118,7 @@ void HotspotController::commandNotRun(HotspotControl button, std::string_view ca
 bool HotspotController::runFieldCommand(std::string_view head, std::string_view name,
                                         std::string_view key, HotspotCommand command) {
     const Text line = joinTexts(head, name, keySeparator, key);
-    return platform_.runCommandLine(line, false, tagOf(command));
+    return platform_.runCommandLine(line, tagOf(command));
 }
 
 // After a create or a close the fields give way to two status lines in dark red.

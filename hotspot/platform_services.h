@@ -30,10 +30,10 @@ public:
     virtual ~SystemServices() = default;
 
     // Starts the command line as a new process with a normal window, the program of its first
-    // word taken from the system directory and nowhere else; with wait false it
-    // returns after the new process is idle (at most 1000 ms) and never waits for its end,
-    // which the CommandEndSink hears of later.
-    virtual bool runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) = 0;
+    // word taken from the system directory and nowhere else; returns after the new process is
+    // idle (at most 1000 ms) and never waits for its end, which the CommandEndSink hears of
+    // later.
+    virtual bool runCommandLine(std::string_view commandLine, CommandTag tag) = 0;
 
     // Of the commands started without waiting whose process has ended and whose end has not been
     // taken yet, the one that ended first; none while all of them still run. Each end is taken

@@ -7,11 +7,11 @@
 #include "hotspot/texts.h"
 #include "platform/fatal_error.h"
 #include "platform/program_path.h"
+#include "platform/shell_functions.h"
 
 #include <windows.h>
 
 #include <ole2.h>
-#include <shellapi.h>
 
 #include <string>
 #include <utility>
@@ -44,16 +44,6 @@ std::string systemDirectory() {
     char path[MAX_PATH] = {};
     const UINT length = GetSystemDirectoryA(path, MAX_PATH);
     return length == 0 || length >= MAX_PATH ? std::string() : std::string(path, length);
-}
-
-// ShellExecuteA, from a shell32.dll loaded at the first banner press rather than with the
-// program: loading the shell and the libraries it pulls in costs every start a few
-// milliseconds, and only a banner press needs them. The library stays loaded (the browser it starts
-// may be talking to it); the system releases it with the process. None when it cannot be loaded.
-decltype(&ShellExecuteA) shellExecute() {
-    static const auto function =
-        WAVORO_FIND_FUNCTION(loadSystemLibrary("shell32.dll"), ShellExecuteA);
-    return function;
 }
 
 } // namespace
@@ -96,7 +86,7 @@ void WindowsPlatform::endOfProgramCleanUp() {
     }
 }
 
-bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) {
+bool WindowsPlatform::runCommandLine(std::string_view commandLine, CommandTag tag) {
     std::string command = terminated(commandLine); // CreateProcessA may write into it
     // The program is named, from the system directory: left to search for it, the system would
     // take a file of the same name from the program's own directory or the current one first,
@@ -117,10 +107,6 @@ bool WindowsPlatform::runCommandLine(std::string_view commandLine, bool wait, Co
     }
     const KernelHandle thread(info.hThread);
     KernelHandle process(info.hProcess);
-    if (wait) {
-        WaitForSingleObject(process.get(), INFINITE);
-        return true;
-    }
     WaitForInputIdle(process.get(), 1000);
     watches_.watch(std::move(process), tag);
     return true;
@@ -168,7 +154,7 @@ void WindowsPlatform::openWebAddress(std::string_view address) {
         target = "about:blank";
     }
     HWND owner = FindWindowA(nullptr, "Microsoft Internet Explorer");
-    if (const auto open = shellExecute()) {
+    if (const auto open = shellFunctions().execute) {
         open(owner, "open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     }
 }

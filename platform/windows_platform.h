@@ -42,7 +42,7 @@ public:
 
     [[nodiscard]] const std::string& programDirectory() const { return programDirectory_; }
 
-    bool runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) override;
+    bool runCommandLine(std::string_view commandLine, CommandTag tag) override;
     // The process's wait and handle are released with the end.
     std::optional<CommandEnd> takeCommandEnd() override { return watches_.takeFirstEnded(); }
     // Once the process is ending with a runtime error, no box: -1 at once.

@@ -35,8 +35,8 @@ public:
     [[nodiscard]] MainWindow& window() { return window_; }
 
     // The platform's.
-    bool runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) override {
-        return platform_.runCommandLine(commandLine, wait, tag);
+    bool runCommandLine(std::string_view commandLine, CommandTag tag) override {
+        return platform_.runCommandLine(commandLine, tag);
     }
     std::optional<CommandEnd> takeCommandEnd() override { return platform_.takeCommandEnd(); }
     int showMessage(std::string_view text) override { return platform_.showMessage(text); }

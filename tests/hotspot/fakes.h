@@ -133,8 +133,8 @@ class RecordingPlatform : public PlatformServices {
 public:
     explicit RecordingPlatform(CallLog& log) : log_(log) {}
 
-    bool runCommandLine(std::string_view commandLine, bool wait, CommandTag tag) override {
-        log_.push_back("runCommandLine " + std::string(commandLine) + (wait ? " (wait)" : ""));
+    bool runCommandLine(std::string_view commandLine, CommandTag tag) override {
+        log_.push_back("runCommandLine " + std::string(commandLine));
         commands.emplace_back(commandLine);
         tags.push_back(tag);
         return commandsStart && commandLine.size() <= longestCommand;

@@ -24,7 +24,7 @@ struct RuntimeError {
 // Only reportRuntimeError is reached; it throws so that the test goes on after it.
 class ErrorRecorder final : public wavoro::PlatformServices {
 public:
-    bool runCommandLine(std::string_view, bool, wavoro::CommandTag) override { return false; }
+    bool runCommandLine(std::string_view, wavoro::CommandTag) override { return false; }
     std::optional<wavoro::CommandEnd> takeCommandEnd() override { return std::nullopt; }
     int showMessage(std::string_view) override { return 0; }
     bool writeBytesToFile(std::string_view, std::span<const EmbeddedBlob>) override {

@@ -22,7 +22,7 @@ class StartupRecorder final : public wavoro::PlatformServices {
 public:
     std::vector<std::string> calls;
 
-    bool runCommandLine(std::string_view, bool, wavoro::CommandTag) override {
+    bool runCommandLine(std::string_view, wavoro::CommandTag) override {
         return record("runCommandLine");
     }
     std::optional<wavoro::CommandEnd> takeCommandEnd() override {

@@ -71,7 +71,7 @@ TEST(Program, TheEndOfACommandIsTakenThroughTheWindow) {
     WindowsPlatform platform;
     Program program(platform, programResources());
     ASSERT_TRUE(program.load());
-    ASSERT_TRUE(program.runCommandLine("cmd.exe /c exit 3", false, 99));
+    ASSERT_TRUE(program.runCommandLine("cmd.exe /c exit 3", 99));
     EXPECT_EQ(platform.watchedProcesses(), 1u);
     EXPECT_TRUE(waitUntil([&] { return platform.watchedProcesses() == 0; }, 10000, pump));
     program.window().releaseForms();

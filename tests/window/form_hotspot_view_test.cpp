@@ -19,7 +19,7 @@ using Read = std::tuple<ElementId, ElementId, PropertyNumber>;
 // Records property writes and web addresses; reads return what the test stored.
 class RecordingPlatform : public PlatformServices {
 public:
-    bool runCommandLine(std::string_view, bool, CommandTag) override { return true; }
+    bool runCommandLine(std::string_view, CommandTag) override { return true; }
     std::optional<CommandEnd> takeCommandEnd() override { return std::nullopt; }
     int showMessage(std::string_view) override { return 0; }
     bool writeBytesToFile(std::string_view, std::span<const EmbeddedBlob>) override { return true; }
