@@ -164,13 +164,20 @@ private:
     bool quit_ = false;
 };
 
-// runCommandLine returns once the new process waits for its first message: a windowed program
-// that writes a marker and then waits for messages has written the marker by then.
+// runCommandLine returns once the new process waits for its first message, or after a second at
+// most: a windowed program that writes a marker and then waits for messages has written the
+// marker by then, unless its start took the whole second (a loaded machine, the emulated PC).
+// Either is the wait; a call that returned at once with no marker is none.
 TEST(WindowsPlatform, ACommandIsIdleWhenRunCommandLineReturns) {
     IdleMarker marker("idle");
     WatchingPlatform platform;
+    constexpr ULONGLONG idleWait = 1000; // what runCommandLine gives a command to be idle
+    constexpr ULONGLONG tick = 50;       // the clock's step, and a timeout's, with room
+    const ULONGLONG before = GetTickCount64();
     ASSERT_TRUE(platform->runCommandLine(childCommand("--idle \"" + marker.path() + "\""), 1));
-    EXPECT_TRUE(exists(marker.path())) << "runCommandLine returned before the process was idle";
+    const ULONGLONG waited = GetTickCount64() - before;
+    EXPECT_TRUE(exists(marker.path()) || waited + tick >= idleWait)
+        << "runCommandLine returned after " << waited << " ms, before the process was idle";
     marker.quit();
     EXPECT_EQ(platform.exitCode(), std::optional<std::uint32_t>(0));
 }
