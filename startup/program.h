@@ -3,10 +3,7 @@
 // platform's services and the window, which answers the control property operations and the
 // repainting itself.
 //
-// A click goes from the window to the form's handler (onFormEvent) and on to the controller, whose
-// view reads and writes the controls through the window's own property operations. The end of a
-// command goes from the window straight to the controller (the window's CommandEndSink), which
-// takes it from the platform (takeCommandEnd).
+// How a click and a command's end go through these pieces: README.md, "The way of a click".
 #pragma once
 
 #include "hotspot/hotspot_controller.h"
