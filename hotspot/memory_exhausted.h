@@ -1,5 +1,5 @@
 // Exhausted memory: the one exception of a failed allocation in the program, carrying the size
-// that was asked for, and the program's operator new that raises it.
+// that was asked for. The program's operator new raises it too (platform/operator_new.cpp).
 #pragma once
 
 #include <cstddef>
@@ -20,16 +20,5 @@ public:
 private:
     std::size_t requestedBytes_;
 };
-
-// Where the program's operator new and delete take their blocks from: memory_block.cpp, the C
-// heap, in the program; a heap that fails on demand in test programs. A null result is
-// exhausted memory, which operator new turns into MemoryExhausted with the size. `alignment` is
-// 0 for the ordinary alignment, else a power of two beyond it.
-[[nodiscard]] void* obtainBlock(std::size_t size, std::size_t alignment) noexcept;
-void releaseBlock(void* block, std::size_t alignment) noexcept;
-
-// The C heap (heap_block.cpp).
-[[nodiscard]] void* obtainHeapBlock(std::size_t size, std::size_t alignment) noexcept;
-void releaseHeapBlock(void* block, std::size_t alignment) noexcept;
 
 } // namespace wavoro

@@ -1,5 +1,7 @@
 #include "hotspot/text_allocation.h"
 
+#include "hotspot/text_block.h"
+
 #include <limits>
 #include <stdexcept>
 

@@ -14,12 +14,8 @@ namespace wavoro {
 [[nodiscard]] std::size_t addTextLengths(std::size_t a, std::size_t b);
 
 // A new text of `length` bytes for the caller to fill, in one block with room for the
-// terminating zero. Throws MemoryExhausted when the block cannot be had.
+// terminating zero. Throws MemoryExhausted when the block cannot be had, or may not be asked for
+// (textBlockAllowed, text_block.h).
 [[nodiscard]] Text allocateText(std::size_t length);
-
-// Whether a text block of `bytes` bytes may be asked for at all; allocateText fails the others
-// as if memory were exhausted. In the program every block may (text_block.cpp, alone in its
-// file so that a test program can link its own in its place: tests/hotspot/failing_text_block.h).
-[[nodiscard]] bool textBlockAllowed(std::size_t bytes) noexcept;
 
 } // namespace wavoro

@@ -1,6 +1,6 @@
 // The program's answer to textBlockAllowed: every text block may be asked for. Alone in its file,
 // so that a test program that links its own answer never takes this one from the library.
-#include "hotspot/text_allocation.h"
+#include "hotspot/text_block.h"
 
 namespace wavoro {
 

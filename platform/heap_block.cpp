@@ -1,4 +1,4 @@
-#include "hotspot/memory_exhausted.h"
+#include "platform/heap_block.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,7 @@
 // The program's blocks come from the C heap as they are.
-#include "hotspot/memory_exhausted.h"
+#include "platform/memory_block.h"
+
+#include "platform/heap_block.h"
 
 namespace wavoro {
 

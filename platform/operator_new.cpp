@@ -2,6 +2,7 @@
 // obtainBlock, and a block that cannot be had raises MemoryExhausted with the size asked for,
 // so that exhausted memory anywhere in the program is reported with its size.
 #include "hotspot/memory_exhausted.h"
+#include "platform/memory_block.h"
 
 #include <cstddef>
 #include <new>

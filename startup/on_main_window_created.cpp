@@ -1,4 +1,4 @@
-#include "startup/startup.h"
+#include "startup/on_main_window_created.h"
 
 #include "common/startup_trace.h"
 #include "hotspot/platform_services.h"

@@ -1,7 +1,7 @@
 // The process: the runtime is initialised, MainWindow is loaded (built hidden, the created
 // event handled, then shown), the message loop runs until the last window is gone, and the
 // end-of-program clean-up releases what the run took.
-#include "startup/startup.h"
+#include "startup/program_main.h"
 
 #include "common/skin_export.h"
 #include "common/startup_trace.h"

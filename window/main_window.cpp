@@ -9,8 +9,6 @@
 
 #include <cstdio>
 
-#include <cstring>
-
 namespace wavoro {
 
 using form::ElementKind;
@@ -39,26 +37,6 @@ DWORD edgeExStyle(int borderStyle) {
 constexpr UINT_PTR controlSubclassId = 0x57415652; // "WAVR"
 
 } // namespace
-
-namespace live {
-
-HFONT createFormFont(const PropertyValue& value) {
-    const auto bytes = bytesOf(value);
-    if (bytes.size() != sizeof(LOGFONTA)) {
-        return nullptr;
-    }
-    LOGFONTA font{};
-    std::memcpy(&font, bytes.data(), sizeof font);
-    font.lfFaceName[LF_FACESIZE - 1] = '\0';
-    font.lfCharSet = DEFAULT_CHARSET;
-    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    font.lfQuality = PROOF_QUALITY;
-    font.lfPitchAndFamily = DEFAULT_PITCH;
-    return CreateFontIndirectA(&font);
-}
-
-} // namespace live
 
 using namespace live;
 

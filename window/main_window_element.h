@@ -1,5 +1,6 @@
-// What the parts of MainWindow (main_window*.cpp) share: the live form element and the
-// conversions of property values. For those files only; the chief header is main_window.h.
+// What the parts of MainWindow (main_window*.cpp) share: the live form element, with the
+// conversions of property values (main_window_properties.h). For those files only; the chief
+// header is main_window.h.
 #pragma once
 
 #include "common/gdi.h"
@@ -7,6 +8,7 @@
 #include "window/form_layout.h"
 #include "window/jpeg_picture.h"
 #include "window/main_window.h"
+#include "window/main_window_properties.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,24 +16,6 @@
 #include <vector>
 
 namespace wavoro {
-
-namespace live {
-
-// A property value as the window uses it, whatever type it was stored with.
-bool asBool(const PropertyValue& value);
-std::int64_t asNumber(const PropertyValue& value);
-Text asText(const PropertyValue& value);
-// The stored value of a text: none for the empty text.
-PropertyValue textValue(Text text);
-int clampToInt(std::int64_t n);
-// The bytes of a binary value (a picture, a font); empty for anything else.
-std::span<const unsigned char> bytesOf(const PropertyValue& value);
-Text windowText(HWND hwnd);
-// A font value: 60 bytes holding a LOGFONTA, with the fixed fields replaced; anything else is
-// absent (nullptr: DEFAULT_GUI_FONT).
-HFONT createFormFont(const PropertyValue& value);
-
-} // namespace live
 
 // One element of the form as it lives: its window, its property values, and what it draws with.
 class MainWindow::Element final : public WindowTarget {

@@ -1,9 +1,12 @@
 // MainWindow: the live properties of the window and its controls, read and set by the program,
 // and shown at once; the window's pending repainting done on request.
+#include "window/main_window_properties.h"
+
 #include "window/main_window_element.h"
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace wavoro {
@@ -84,6 +87,22 @@ Text windowText(HWND hwnd) {
     const int got = GetWindowTextA(hwnd, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
     return text;
+}
+
+HFONT createFormFont(const PropertyValue& value) {
+    const auto bytes = bytesOf(value);
+    if (bytes.size() != sizeof(LOGFONTA)) {
+        return nullptr;
+    }
+    LOGFONTA font{};
+    std::memcpy(&font, bytes.data(), sizeof font);
+    font.lfFaceName[LF_FACESIZE - 1] = '\0';
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = PROOF_QUALITY;
+    font.lfPitchAndFamily = DEFAULT_PITCH;
+    return CreateFontIndirectA(&font);
 }
 
 } // namespace live

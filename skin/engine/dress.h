@@ -1,6 +1,6 @@
-// Shared by the dressings of frames and controls: dress.cpp, dress_frame.cpp, dress_controls.cpp
+// What the dressings of frames and controls share (dress.cpp): dress_frame.cpp, dress_controls.cpp
 // (which controls) and one file per kind of control (dress_button.cpp, dress_group.cpp,
-// dress_edit.cpp).
+// dress_edit.cpp), each declared in a header of its own name.
 #pragma once
 
 #include "skin/engine/win32.h"
@@ -175,26 +175,5 @@ bool paintsOwnLook(HWND hwnd, UINT message, WPARAM wParam, const Paint& paint, L
 HFONT fontOf(HWND hwnd);
 // DT_HIDEPREFIX when the window's UI state hides the keyboard cues, else 0.
 UINT prefixFlag(HWND hwnd);
-
-// A push button without a picture (the buttons that are dressed).
-bool isPushButton(LONG style);
-// Each kind's dressing: dress* attaches it (false when it could not, or for an edit without a
-// border), undress* removes it (false when the window does not wear it).
-bool dressButton(HWND hwnd);
-bool undressButton(HWND hwnd);
-bool dressGroup(HWND hwnd);
-bool undressGroup(HWND hwnd);
-// `created`: from the hook, with `createStyle` the style the edit was made with.
-bool dressEdit(HWND hwnd, bool created, DWORD createStyle);
-bool undressEdit(HWND hwnd);
-
-// ---- frames ----------------------------------------------------------------------------------
-
-bool dressFrame(HWND hwnd);
-void undressFrame(HWND hwnd);
-// Redraws a dressed frame after the skin changed.
-void refreshFrame(HWND hwnd);
-bool isDressedControl(HWND hwnd);
-void undressControl(HWND hwnd);
 
 } // namespace wavoro::skin

@@ -1,6 +1,8 @@
 // The dressed push button: flat, in the skin's colours for its states (hover, pressed, focused,
 // default, disabled), with its caption aligned as its style says. The system's button procedure
 // still does everything but the look.
+#include "skin/engine/dress_button.h"
+
 #include "skin/engine/drawing.h"
 #include "skin/engine/dress.h"
 

@@ -1,7 +1,13 @@
 // Which windows are dressed: a top-level window with a title bar, and inside it push buttons,
 // group boxes and edits with a border (each kind in a file of its own, dress_button.cpp,
 // dress_group.cpp, dress_edit.cpp); and the dressing and undressing of a thread's windows.
+#include "skin/engine/dress_controls.h"
+
 #include "skin/engine/dress.h"
+#include "skin/engine/dress_button.h"
+#include "skin/engine/dress_edit.h"
+#include "skin/engine/dress_frame.h"
+#include "skin/engine/dress_group.h"
 
 namespace wavoro::skin {
 

@@ -1,6 +1,8 @@
 // The dressed edit box: its border, in the frame or drawn inside the client area, becomes one
 // line in the skin's colour for its state (hover, focused, disabled). The edit paints itself;
 // the border goes over it.
+#include "skin/engine/dress_edit.h"
+
 #include "skin/engine/drawing.h"
 #include "skin/engine/dress.h"
 

@@ -2,6 +2,8 @@
 // the window's small icon, the title, caption buttons that light under the mouse and press),
 // a thin border, and the hit-testing that goes with them. The window keeps its outer size;
 // its client area is what the dressed frame leaves.
+#include "skin/engine/dress_frame.h"
+
 #include "skin/engine/drawing.h"
 #include "skin/engine/dress.h"
 #include "skin/engine/frame_layout.h"

@@ -1,5 +1,7 @@
 // The dressed group box: a one-pixel frame in the skin's colour, broken by its caption, over
 // the parent's background; the controls lying on it are left alone.
+#include "skin/engine/dress_group.h"
+
 #include "skin/engine/drawing.h"
 #include "skin/engine/dress.h"
 

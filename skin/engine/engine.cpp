@@ -1,5 +1,8 @@
 #include "skin/engine/engine.h"
 
+#include "skin/engine/dress_controls.h"
+#include "skin/engine/dress_frame.h"
+
 #include "common/startup_trace.h"
 #include "common/system_library.h"
 

@@ -74,17 +74,4 @@ private:
     int dressed_ = 0;
 };
 
-// Dressing (dress_controls.cpp): which windows are dressed.
-// A top-level window with a title bar and without a menu bar or scroll bars.
-bool dressTopLevel(HWND hwnd, bool hasMenu);
-// A push button, a group box or an edit with a border, inside a dressed top-level window.
-// `created` is true from the hook, when `createStyle` is the style the window was made with.
-bool dressControl(HWND hwnd, bool created, DWORD createStyle);
-[[nodiscard]] bool isDressedTopLevel(HWND hwnd);
-// Dresses what is not yet dressed among the thread's windows and their children, and has the
-// ones already dressed redrawn (a new skin may have other metrics).
-void dressThreadWindows();
-// Removes every dressing of the thread's windows and restores their own look.
-void undressThreadWindows();
-
 } // namespace wavoro::skin

@@ -1,6 +1,6 @@
 #include "tests/hotspot/failing_text_block.h"
 
-#include "hotspot/text_allocation.h"
+#include "hotspot/text_block.h"
 
 #include <limits>
 

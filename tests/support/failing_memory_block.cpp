@@ -1,6 +1,7 @@
 #include "tests/support/failing_memory_block.h"
 
-#include "hotspot/memory_exhausted.h"
+#include "platform/heap_block.h"
+#include "platform/memory_block.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,0 +1,13 @@
+// The dressed group box (dress_group.cpp).
+#pragma once
+
+#include "skin/engine/win32.h"
+
+namespace wavoro::skin {
+
+// Attaches the group box's dressing (false when it could not); undressGroup removes it (false
+// when the window does not wear it).
+bool dressGroup(HWND hwnd);
+bool undressGroup(HWND hwnd);
+
+} // namespace wavoro::skin
