@@ -76,8 +76,8 @@ TEST(ExpandFieldText, KeepsDoubleByteCharactersWhole) {
     });
 }
 
-// Markers found eight bytes at a time must still be judged by the lead bytes before them,
-// also when those run across several words.
+// A marker after a long run of lead bytes is judged by the characters before it: a lead byte
+// takes the next byte with it, whether that is a marker or not.
 TEST(ExpandFieldText, JudgesMarkersAcrossLongRunsOfLeadBytes) {
     for (std::size_t leads = 0; leads < 40; ++leads) {
         for (std::size_t prefix = 0; prefix < 9; ++prefix) {
