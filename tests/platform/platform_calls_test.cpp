@@ -31,18 +31,10 @@ bool exists(const std::string& path) {
 }
 
 // A command line that runs the helper program (command_child.cpp, beside this program) through
-// runCommandLine, which takes a command's program from the system directory only: the helper is
-// copied there once, under a name of its own (the test's wine prefix is a fresh one).
+// runCommandLine.
 std::string childCommand(const std::string& arguments) {
-    static const std::string name = [] {
-        const std::string helper = programDirectory() + "\\command_child.exe";
-        char system[MAX_PATH] = {};
-        GetSystemDirectoryA(system, MAX_PATH);
-        const std::string copy = std::string(system) + "\\wavoro_command_child.exe";
-        CopyFileA(helper.c_str(), copy.c_str(), FALSE);
-        return std::string("wavoro_command_child");
-    }();
-    return name + " " + arguments;
+    return systemDirectoryCommand(programDirectory() + "\\command_child.exe",
+                                  "wavoro_command_child", arguments);
 }
 
 // A platform that watches the commands it starts, so that their ends can be taken: its window
@@ -77,14 +69,7 @@ private:
 
 // The helper's report of how it was started, once it has written it and ended.
 std::string childReport(const std::string& path) {
-    std::string text;
-    waitUntil(
-        [&] {
-            const auto bytes = readFile(path); // unreadable while the helper writes it
-            text.assign(bytes.begin(), bytes.end());
-            return !text.empty();
-        },
-        20000);
+    const std::string text = waitForFileText(path);
     DeleteFileA(path.c_str());
     return text;
 }
@@ -146,14 +131,7 @@ public:
             return;
         }
         quit_ = true;
-        std::string thread;
-        waitUntil(
-            [&] {
-                const auto bytes = readFile(path_); // unreadable while the helper writes it
-                thread.assign(bytes.begin(), bytes.end());
-                return !thread.empty();
-            },
-            20000);
+        const std::string thread = waitForFileText(path_);
         if (!thread.empty()) {
             PostThreadMessageA(static_cast<DWORD>(std::stoul(thread)), WM_QUIT, 0, 0);
         }

@@ -89,6 +89,34 @@ inline bool waitUntil(const std::function<bool()>& condition, int milliseconds =
     }
 }
 
+// What a helper process writes into the file, once there is something (the file cannot be read
+// while the helper writes it); empty when nothing comes within the time.
+inline std::string waitForFileText(const std::string& path, int milliseconds = 20000) {
+    std::string text;
+    waitUntil(
+        [&] {
+            const auto bytes = readFile(path);
+            text.assign(bytes.begin(), bytes.end());
+            return !text.empty();
+        },
+        milliseconds);
+    return text;
+}
+
+// The command line that runs `program` with the arguments through the platform's
+// runCommandLine, which takes a command's program from the system directory only: the program
+// is copied there under `name` (".exe" added; the test's wine prefix is a fresh one).
+inline std::string systemDirectoryCommand(const std::string& program, const std::string& name,
+                                          const std::string& arguments) {
+    char system[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    const std::string copy = std::string(system) + "\\" + name + ".exe";
+    if (GetFileAttributesA(copy.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        CopyFileA(program.c_str(), copy.c_str(), FALSE);
+    }
+    return name + " " + arguments;
+}
+
 // The pixels of a screen area, top row first, as the 32-bit DIB holds them (0xXXRRGGBB). Only
 // the part on the screen is copied (a copy reaching past it would give nothing at all); the
 // rest stays 0.
