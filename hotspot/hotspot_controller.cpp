@@ -1,6 +1,7 @@
 #include "hotspot/hotspot_controller.h"
 
 #include "hotspot/field_text.h"
+#include "hotspot/netsh_commands.h"
 #include "hotspot/runtime_error_text.h"
 #include "hotspot/texts.h"
 
@@ -100,7 +101,7 @@ void HotspotController::startOrStop() {
     const bool stop = sameText(caption, stopWifiCaption);
     view_.setCaption(wifiButton, stop ? startWifiCaption : stopWifiCaption);
     const HotspotCommand command = stop ? HotspotCommand::stop : HotspotCommand::start;
-    if (!platform_.runCommandLine(stop ? stopCommand : startCommand, false, tagOf(command))) {
+    if (!platform_.runCommandLine(netshCommand(command).text, false, tagOf(command))) {
         commandNotRun(wifiButton, caption);
     }
 }
@@ -115,9 +116,9 @@ void HotspotController::commandNotRun(HotspotControl button, std::string_view ca
 
 // The create and close commands: the head, the expanded name, the key separator and the
 // expanded password, fired without waiting.
-bool HotspotController::runFieldCommand(std::string_view head, std::string_view name,
-                                        std::string_view key, HotspotCommand command) {
-    const Text line = joinTexts(head, name, keySeparator, key);
+bool HotspotController::runFieldCommand(HotspotCommand command, std::string_view name,
+                                        std::string_view key) {
+    const Text line = joinTexts(netshCommand(command).text, name, keySeparator, key);
     return platform_.runCommandLine(line, false, tagOf(command));
 }
 
@@ -154,7 +155,7 @@ void HotspotController::createHotspot(std::string_view captionBefore) {
     view_.setCaption(createButton, closeHotspotCaption);
     const Text expandedName = expandFieldText(name);
     const Text expandedKey = expandFieldText(password);
-    if (!runFieldCommand(createCommandHead, expandedName, expandedKey, HotspotCommand::create)) {
+    if (!runFieldCommand(HotspotCommand::create, expandedName, expandedKey)) {
         commandNotRun(createButton, captionBefore);
         return;
     }
@@ -171,7 +172,7 @@ void HotspotController::closeHotspot() {
     view_.setCaption(createButton, createHotspotCaption);
     const Text name = expandFieldText(view_.getText(nameEdit));
     const Text key = expandFieldText(view_.getText(passwordEdit));
-    if (!runFieldCommand(closeCommandHead, name, key, HotspotCommand::close)) {
+    if (!runFieldCommand(HotspotCommand::close, name, key)) {
         commandNotRun(createButton, closeHotspotCaption);
         return;
     }

@@ -59,8 +59,8 @@ private:
     void createHotspot(std::string_view captionBefore);
     void closeHotspot();
     // Whether the command could be started.
-    [[nodiscard]] bool runFieldCommand(std::string_view head, std::string_view name,
-                                       std::string_view key, HotspotCommand command);
+    [[nodiscard]] bool runFieldCommand(HotspotCommand command, std::string_view name,
+                                       std::string_view key);
     void commandNotRun(HotspotControl button, std::string_view captionBefore);
     void hideFieldsForStatus();
     template <class Procedure>
