@@ -38,6 +38,10 @@ void HotspotController::onWifiButtonClick() {
     takeTurn({Turn::Kind::wifiClick});
 }
 
+void HotspotController::onCommandButtonClick(HotspotCommand command) {
+    takeTurn({Turn::Kind::commandClick, command});
+}
+
 // Each end is taken only after the one before it has joined the queue (or run, when the queue was
 // empty): an end taken in the loop of that one's box comes after it.
 void HotspotController::onCommandsEnded() {
@@ -81,6 +85,9 @@ void HotspotController::run(const Turn& turn) {
     case Turn::Kind::wifiClick:
         startOrStop();
         break;
+    case Turn::Kind::commandClick:
+        runWholeLineCommand(turn.command);
+        break;
     case Turn::Kind::failure:
         platform_.showMessage(netshFailureMessage(turn.command, turn.exitCode));
         break;
@@ -103,6 +110,12 @@ void HotspotController::startOrStop() {
     const HotspotCommand command = stop ? HotspotCommand::stop : HotspotCommand::start;
     if (!platform_.runCommandLine(netshCommand(command).text, false, tagOf(command))) {
         commandNotRun(wifiButton, caption);
+    }
+}
+
+void HotspotController::runWholeLineCommand(HotspotCommand command) {
+    if (!platform_.runCommandLine(netshCommand(command).text, false, tagOf(command))) {
+        platform_.showMessage(commandNotRunMessage);
     }
 }
 
