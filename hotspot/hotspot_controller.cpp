@@ -1,6 +1,7 @@
 #include "hotspot/hotspot_controller.h"
 
 #include "hotspot/field_text.h"
+#include "hotspot/netsh_commands.h"
 #include "hotspot/runtime_error_text.h"
 #include "hotspot/texts.h"
 
@@ -35,6 +36,10 @@ void HotspotController::onCreateButtonClick() {
 
 void HotspotController::onWifiButtonClick() {
     takeTurn({Turn::Kind::wifiClick});
+}
+
+void HotspotController::onCommandButtonClick(HotspotCommand command) {
+    takeTurn({Turn::Kind::commandClick, command});
 }
 
 // Each end is taken only after the one before it has joined the queue (or run, when the queue was
@@ -80,6 +85,9 @@ void HotspotController::run(const Turn& turn) {
     case Turn::Kind::wifiClick:
         startOrStop();
         break;
+    case Turn::Kind::commandClick:
+        runWholeLineCommand(turn.command);
+        break;
     case Turn::Kind::failure:
         platform_.showMessage(netshFailureMessage(turn.command, turn.exitCode));
         break;
@@ -100,8 +108,14 @@ void HotspotController::startOrStop() {
     const bool stop = sameText(caption, stopWifiCaption);
     view_.setCaption(wifiButton, stop ? startWifiCaption : stopWifiCaption);
     const HotspotCommand command = stop ? HotspotCommand::stop : HotspotCommand::start;
-    if (!platform_.runCommandLine(stop ? stopCommand : startCommand, tagOf(command))) {
+    if (!platform_.runCommandLine(netshCommand(command).text, tagOf(command))) {
         commandNotRun(wifiButton, caption);
+    }
+}
+
+void HotspotController::runWholeLineCommand(HotspotCommand command) {
+    if (!platform_.runCommandLine(netshCommand(command).text, tagOf(command))) {
+        platform_.showMessage(commandNotRunMessage);
     }
 }
 
@@ -115,9 +129,9 @@ void HotspotController::commandNotRun(HotspotControl button, std::string_view ca
 
 // The create and close commands: the head, the expanded name, the key separator and the
 // expanded password, fired without waiting.
-bool HotspotController::runFieldCommand(std::string_view head, std::string_view name,
-                                        std::string_view key, HotspotCommand command) {
-    const Text line = joinTexts(head, name, keySeparator, key);
+bool HotspotController::runFieldCommand(HotspotCommand command, std::string_view name,
+                                        std::string_view key) {
+    const Text line = joinTexts(netshCommand(command).text, name, keySeparator, key);
     return platform_.runCommandLine(line, tagOf(command));
 }
 
@@ -154,7 +168,7 @@ void HotspotController::createHotspot(std::string_view captionBefore) {
     view_.setCaption(createButton, closeHotspotCaption);
     const Text expandedName = expandFieldText(name);
     const Text expandedKey = expandFieldText(password);
-    if (!runFieldCommand(createCommandHead, expandedName, expandedKey, HotspotCommand::create)) {
+    if (!runFieldCommand(HotspotCommand::create, expandedName, expandedKey)) {
         commandNotRun(createButton, captionBefore);
         return;
     }
@@ -171,7 +185,7 @@ void HotspotController::closeHotspot() {
     view_.setCaption(createButton, createHotspotCaption);
     const Text name = expandFieldText(view_.getText(nameEdit));
     const Text key = expandFieldText(view_.getText(passwordEdit));
-    if (!runFieldCommand(closeCommandHead, name, key, HotspotCommand::close)) {
+    if (!runFieldCommand(HotspotCommand::close, name, key)) {
         commandNotRun(createButton, closeHotspotCaption);
         return;
     }

@@ -1,6 +1,7 @@
 // The logic behind the two buttons of the main window. The captions of createButton and
 // wifiButton are its whole state: each click compares the clicked button's caption with one
-// fixed text and runs the matching procedure to its end.
+// fixed text and runs the matching procedure to its end. A button bound to one command of the
+// table of netsh commands (hotspot/netsh_commands.h) runs that command and changes nothing.
 //
 // Every command is started without waiting for it; when its process ends with an exit code
 // other than 0, the user is told in a message box which command failed and with what code. The
@@ -39,6 +40,9 @@ public:
     void onCreateButtonClick();
     // wifiButton: stops the hosted network when the caption offers stopping, otherwise starts it.
     void onWifiButtonClick();
+    // A button bound to a command whose text is a whole line: runs it. The window changes
+    // nothing; a command that cannot be started is told.
+    void onCommandButtonClick(HotspotCommand command);
     // Commands started without waiting may have ended: every end the platform has is taken, in
     // the order the commands ended, and an exit code other than 0 is reported. Tags of no command
     // of the controller are passed over.
@@ -47,8 +51,8 @@ public:
 private:
     // What waits for its turn.
     struct Turn {
-        enum class Kind { createClick, wifiClick, failure } kind;
-        HotspotCommand command = HotspotCommand::create; // of a failure
+        enum class Kind { createClick, wifiClick, commandClick, failure } kind;
+        HotspotCommand command = HotspotCommand::create; // of a command click or a failure
         std::uint32_t exitCode = 0;                      // of a failure
     };
 
@@ -56,11 +60,12 @@ private:
     void run(const Turn& turn);
     void createOrClose();
     void startOrStop();
+    void runWholeLineCommand(HotspotCommand command);
     void createHotspot(std::string_view captionBefore);
     void closeHotspot();
     // Whether the command could be started.
-    [[nodiscard]] bool runFieldCommand(std::string_view head, std::string_view name,
-                                       std::string_view key, HotspotCommand command);
+    [[nodiscard]] bool runFieldCommand(HotspotCommand command, std::string_view name,
+                                       std::string_view key);
     void commandNotRun(HotspotControl button, std::string_view captionBefore);
     void hideFieldsForStatus();
     template <class Procedure>

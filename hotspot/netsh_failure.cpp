@@ -10,29 +10,14 @@
 namespace wavoro {
 
 std::optional<HotspotCommand> commandOfTag(CommandTag tag) {
-    switch (tag) {
-    case tagOf(HotspotCommand::create):
-    case tagOf(HotspotCommand::close):
-    case tagOf(HotspotCommand::start):
-    case tagOf(HotspotCommand::stop):
-        return static_cast<HotspotCommand>(tag);
-    default:
+    if (tag == 0 || tag > netshCommands.size()) {
         return std::nullopt;
     }
+    return netshCommands[tag - 1].command;
 }
 
 std::string_view commandAction(HotspotCommand command) {
-    switch (command) {
-    case HotspotCommand::create:
-        return createHotspotCaption;
-    case HotspotCommand::close:
-        return closeHotspotCaption;
-    case HotspotCommand::start:
-        return startHotspotAction;
-    case HotspotCommand::stop:
-        return stopHotspotAction;
-    }
-    return {};
+    return netshCommand(command).action;
 }
 
 Text netshFailureMessage(HotspotCommand command, std::uint32_t exitCode) {

@@ -1,7 +1,9 @@
-// The four netsh commands of the hotspot logic, the number each is started with, and the report
-// shown when one of them ends with an exit code other than 0.
+// The report shown when one of the netsh commands of the hotspot logic (their table:
+// hotspot/netsh_commands.h) ends with an exit code other than 0, and the command a tag stands
+// for.
 #pragma once
 
+#include "hotspot/netsh_commands.h"
 #include "hotspot/platform_services.h"
 #include "hotspot/types.h"
 
@@ -11,18 +13,10 @@
 
 namespace wavoro {
 
-// What a netsh command is to do. Its value is the tag the command is started with, and the end
-// of its process comes back with that tag: that is how an exit code finds its command.
-enum class HotspotCommand : CommandTag { create = 1, close, start, stop };
-
-[[nodiscard]] constexpr CommandTag tagOf(HotspotCommand command) {
-    return static_cast<CommandTag>(command);
-}
-
-// The command a tag stands for; none for a tag no command is started with.
+// The command a tag stands for, by the table; none for a tag no command is started with.
 [[nodiscard]] std::optional<HotspotCommand> commandOfTag(CommandTag tag);
 
-// What the command was to do, as the report names it ("创建无线热点" ...).
+// What the command was to do, as the report names it ("创建无线热点" ...): its row's action.
 [[nodiscard]] std::string_view commandAction(HotspotCommand command);
 
 // "netsh 未能" ACTION "（错误代码 " CODE "）。" CR LF "请以管理员身份运行本程序，并确认无线网卡

@@ -1,8 +1,9 @@
-// The fixed texts of the program, as the code page 936 (GBK) bytes that go into a command line,
-// a control or a box, grouped by where they show, and the fixed values of the hotspot logic.
-// Chinese texts are spelled as byte escapes, the text beside them, so that every compiler
-// produces the same bytes. Only the form's own captions and names are kept with the form
-// (window/form_values.h and .cpp). Portable and on the floor just above common/, so that every
+// The fixed texts of the program, as the code page 936 (GBK) bytes that go into a control or a
+// box, grouped by where they show, and the fixed values of the hotspot logic. Chinese texts are
+// spelled as byte escapes, the text beside them, so that every compiler produces the same bytes.
+// Only the form's own captions and names are kept with the form (window/form_values.h and .cpp),
+// and the netsh commands' texts, their command lines and action names, with the commands
+// (hotspot/netsh_commands.h). Portable and on the floor just above common/, so that every
 // folder of the program can include it.
 #pragma once
 
@@ -11,15 +12,6 @@
 #include <string_view>
 
 namespace wavoro {
-
-// Command lines handed to netsh.
-inline constexpr std::string_view createCommandHead =
-    "netsh wlan set hostednetwork mode=allow ssid=";
-inline constexpr std::string_view closeCommandHead =
-    "netsh wlan set hostednetwork mode=disallow ssid=";
-inline constexpr std::string_view keySeparator = "  key=";
-inline constexpr std::string_view startCommand = "netsh wlan start hostednetwork";
-inline constexpr std::string_view stopCommand = "netsh wlan stop hostednetwork";
 
 // Status lines shown in the two labels after a hotspot has been created.
 // 您已创建
@@ -30,7 +22,8 @@ inline constexpr std::string_view createdLineTail = "\xce\xde\xcf\xdf\xc8\xc8\xb
 inline constexpr std::string_view passwordLineHead =
     "\xc8\xc8\xb5\xe3\xc3\xdc\xc2\xeb\xce\xaa\xa3\xba";
 
-// createButton captions; only closeHotspotCaption selects the close procedure.
+// createButton captions; only closeHotspotCaption selects the close procedure. They also name
+// the create and close commands in the failure report.
 // 创建无线热点
 inline constexpr std::string_view createHotspotCaption =
     "\xb4\xb4\xbd\xa8\xce\xde\xcf\xdf\xc8\xc8\xb5\xe3";
@@ -87,14 +80,8 @@ inline constexpr std::string_view netshFailedAdvice =
     "\xc7\xeb\xd2\xd4\xb9\xdc\xc0\xed\xd4\xb1\xc9\xed\xb7\xdd\xd4\xcb\xd0\xd0\xb1\xbe"
     "\xb3\xcc\xd0\xf2\xa3\xac\xb2\xa2\xc8\xb7\xc8\xcf\xce\xde\xcf\xdf\xcd\xf8\xbf\xa8"
     "\xd6\xa7\xb3\xd6\xb3\xd0\xd4\xd8\xcd\xf8\xc2\xe7\xa1\xa3";
-// What each command was to do, as the report names it: the create and close commands with the
-// createButton captions above, start and stop with these.
-// 启动无线热点
-inline constexpr std::string_view startHotspotAction =
-    "\xc6\xf4\xb6\xaf\xce\xde\xcf\xdf\xc8\xc8\xb5\xe3";
-// 停止无线热点
-inline constexpr std::string_view stopHotspotAction =
-    "\xcd\xa3\xd6\xb9\xce\xde\xcf\xdf\xc8\xc8\xb5\xe3";
+// ACTION, what the command was to do, is its row's in the table of netsh commands
+// (hotspot/netsh_commands.h).
 
 // The runtime error's box, which ends the program. Its text is runtimeErrorHead and two line
 // breaks; for a code other than 0 runtimeErrorCodeHead, the code in decimal and two line breaks;

@@ -39,6 +39,9 @@ void Program::onFormEvent(form::Handler handler, const FormEventArgs& args) {
     case form::Handler::bannerPress:
         onBannerPress(*this, args.x, args.y, args.modifierKeys);
         break;
+    case form::Handler::runCommand:
+        controller_.onCommandButtonClick(args.command);
+        break;
     }
 }
 

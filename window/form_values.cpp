@@ -142,13 +142,18 @@ const std::array<FormElement, 10> mainWindowForm{{
 }};
 // clang-format on
 
-const Handler* boundHandler(const FormElement& element, int eventNumber) {
+const EventBinding* boundEvent(const FormElement& element, int eventNumber) {
     for (const EventBinding& binding : element.events) {
         if (binding.event == eventNumber) {
-            return &binding.handler;
+            return &binding;
         }
     }
     return nullptr;
+}
+
+const Handler* boundHandler(const FormElement& element, int eventNumber) {
+    const EventBinding* binding = boundEvent(element, eventNumber);
+    return binding != nullptr ? &binding->handler : nullptr;
 }
 
 std::span<const unsigned char> FormResources::bytes(Bytes which) const {

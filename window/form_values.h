@@ -3,6 +3,7 @@
 // and events are addressed. Portable: nothing here needs Windows.
 #pragma once
 
+#include "hotspot/netsh_commands.h"
 #include "hotspot/texts.h"
 #include "hotspot/types.h"
 #include "window/form_kinds.h"
@@ -75,12 +76,21 @@ inline constexpr int shift = 2;
 inline constexpr int alt = 4;
 } // namespace modifier
 
-// The program's handlers that events can be bound to.
-enum class Handler { mainWindowCreated, createButtonClick, wifiButtonClick, bannerPress };
+// The program's handlers that events can be bound to. runCommand runs the binding's netsh
+// command (HotspotController::onCommandButtonClick): a button that only runs a command of the
+// table needs no handler of its own.
+enum class Handler {
+    mainWindowCreated,
+    createButtonClick,
+    wifiButtonClick,
+    bannerPress,
+    runCommand
+};
 
 struct EventBinding {
     int event;
     Handler handler;
+    HotspotCommand command{}; // what runCommand runs
 };
 
 // Property numbers. 0 to 7 are shared by every element, 8 upwards belong to the kind
@@ -176,7 +186,8 @@ struct FormElement {
 // the first control on top).
 extern const std::array<FormElement, 10> mainWindowForm;
 
-// The handler bound to an event of an element, if any.
+// The binding of an event of an element, if any, and its handler.
+[[nodiscard]] const EventBinding* boundEvent(const FormElement& element, int eventNumber);
 [[nodiscard]] const Handler* boundHandler(const FormElement& element, int eventNumber);
 
 // The bytes behind the byte-valued properties, handed over by the program when it loads the form.

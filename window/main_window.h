@@ -21,7 +21,8 @@ namespace wavoro {
 struct FormEventArgs {
     int x = 0;
     int y = 0;
-    int modifierKeys = 0; // form::modifier values added
+    int modifierKeys = 0;     // form::modifier values added
+    HotspotCommand command{}; // of a form::Handler::runCommand binding: the command it runs
 };
 
 // Where the form's bound events go.

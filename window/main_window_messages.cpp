@@ -63,8 +63,10 @@ void MainWindow::raise(const Element& element, int eventNumber, const FormEventA
     if (endingWithRuntimeError()) {
         return;
     }
-    if (const form::Handler* handler = form::boundHandler(element.source, eventNumber)) {
-        events_.onFormEvent(*handler, args);
+    if (const form::EventBinding* binding = form::boundEvent(element.source, eventNumber)) {
+        FormEventArgs bound = args;
+        bound.command = binding->command;
+        events_.onFormEvent(binding->handler, bound);
     }
 }
 

@@ -493,6 +493,27 @@ TEST(WifiButton, AlternatesStartAndStop) {
     EXPECT_EQ(rig[createButton].caption, gbk(u8"创建无线热点"));
 }
 
+// A button bound to a command whose text is a whole line runs it with the command's tag and
+// changes no control; its failure names what the command was to do, and a command that cannot
+// start is told in a box, the window left as it was.
+TEST(CommandButton, RunsItsCommandAndChangesNothing) {
+    Rig rig;
+    const Snapshot before = rig.view.controls;
+    EXPECT_EQ(rig.logOf([&] { rig.controller.onCommandButtonClick(HotspotCommand::start); }),
+              CallLog{"runCommandLine netsh wlan start hostednetwork"});
+    EXPECT_EQ(rig.platform.tags, std::vector<CommandTag>{tagOf(HotspotCommand::start)});
+    const CallLog failure = rig.lastCommandEnded(2);
+    ASSERT_EQ(failure.size(), 1u);
+    EXPECT_TRUE(failure[0].starts_with(gbk(u8"showMessage netsh 未能启动无线热点（错误代码 2）")));
+    expectControls(rig, before);
+
+    rig.platform.commandsStart = false;
+    EXPECT_EQ(rig.logOf([&] { rig.controller.onCommandButtonClick(HotspotCommand::stop); }),
+              (CallLog{"runCommandLine netsh wlan stop hostednetwork",
+                       gbk(u8"showMessage 无法运行 netsh 命令，请检查后重试！")}));
+    expectControls(rig, before);
+}
+
 // Exhausted memory ends the program through the runtime error, with the size of the block that
 // could not be had, and nothing after the failed step happens.
 TEST(Controller, ReportsExhaustedMemoryAsRuntimeError) {

@@ -1,5 +1,6 @@
 // The fixed texts must reach netsh and the controls as code page 936 bytes. Expected texts are
 // converted from UTF-8 by the C library, not by the compiler.
+#include "hotspot/netsh_commands.h"
 #include "hotspot/texts.h"
 #include "tests/support/text_bytes.h"
 
@@ -21,13 +22,15 @@ struct FixedText {
 
 TEST(FixedTexts, AreTheExactCodePage936Bytes) {
     const FixedText table[] = {
-        {"createCommandHead", createCommandHead,
+        {"create command", netshCommand(HotspotCommand::create).text,
          "netsh wlan set hostednetwork mode=allow ssid=", 45},
-        {"closeCommandHead", closeCommandHead,
+        {"close command", netshCommand(HotspotCommand::close).text,
          "netsh wlan set hostednetwork mode=disallow ssid=", 48},
         {"keySeparator", keySeparator, fromHex("20 20 6b 65 79 3d"), 6},
-        {"startCommand", startCommand, "netsh wlan start hostednetwork", 30},
-        {"stopCommand", stopCommand, "netsh wlan stop hostednetwork", 29},
+        {"start command", netshCommand(HotspotCommand::start).text,
+         "netsh wlan start hostednetwork", 30},
+        {"stop command", netshCommand(HotspotCommand::stop).text, "netsh wlan stop hostednetwork",
+         29},
         {"createdLineHead", createdLineHead, gbk(u8"您已创建"), 8},
         {"createdLineTail", createdLineTail, gbk(u8"无线热点"), 8},
         {"passwordLineHead", passwordLineHead, gbk(u8"热点密码为："), 12},
@@ -49,8 +52,8 @@ TEST(FixedTexts, AreTheExactCodePage936Bytes) {
         {"exitCodeTail", exitCodeTail, gbk(u8"）。"), 4},
         {"netshFailedAdvice", netshFailedAdvice,
          gbk(u8"请以管理员身份运行本程序，并确认无线网卡支持承载网络。"), 54},
-        {"startHotspotAction", startHotspotAction, gbk(u8"启动无线热点"), 12},
-        {"stopHotspotAction", stopHotspotAction, gbk(u8"停止无线热点"), 12},
+        {"start action", netshCommand(HotspotCommand::start).action, gbk(u8"启动无线热点"), 12},
+        {"stop action", netshCommand(HotspotCommand::stop).action, gbk(u8"停止无线热点"), 12},
         {"messageCaption", messageCaption, gbk(u8"信息："), 6},
         {"runtimeErrorCaption", runtimeErrorCaption, gbk(u8"错误"), 4},
         {"runtimeErrorHead", runtimeErrorHead, gbk(u8"运行时出错!"), 11},

@@ -734,6 +734,25 @@ TEST_F(MainWindowTest, ButtonClicksRaiseTheirEventsOnlyWhileEnabled) {
     EXPECT_EQ(sink.count(Handler::wifiButtonClick), 2);
 }
 
+// A button bound to runCommand hands its binding's command on with the click.
+TEST_F(MainWindowTest, RunCommandBindingHandsItsCommandOn) {
+    static constexpr form::EventBinding runStop[] = {
+        {form::event::clicked, Handler::runCommand, HotspotCommand::stop}};
+    auto form = form::mainWindowForm;
+    for (form::FormElement& e : form) {
+        if (e.id == form::wifiButtonId) {
+            e.events = runStop;
+        }
+    }
+    window = std::make_unique<MainWindow>(form, form::FormResources{bannerJpeg(), testIcon()}, sink,
+                                          ends);
+    ASSERT_TRUE(window->load());
+    SendMessageA(control(form::wifiButtonId), BM_CLICK, 0, 0);
+    EXPECT_EQ(sink.events.back(), Handler::runCommand);
+    EXPECT_EQ(sink.lastArgs.command, HotspotCommand::stop);
+    window.reset(); // before the form it was made from
+}
+
 // comctl32's SetWindowSubclass standing in for the real one, failing from a chosen call on; the
 // real functions come back when it goes.
 class FailingSubclass {
