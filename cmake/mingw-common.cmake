@@ -11,9 +11,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
-# Every binary is self-contained: no libgcc/libstdc++/winpthread DLLs beside it.
+# Every binary is self-contained: no libgcc/libstdc++/winpthread DLLs beside it. Modules too
+# (the tests' stand-in libraries): a 32-bit one would otherwise need libgcc_s_dw2-1.dll, which
+# no system has, and could never be loaded.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # Windows-side tests run under wine: the 64-bit build under wine64, the 32-bit build under
 # wine's 32-bit half, on this machine where its kernel runs 32-bit programs and otherwise inside
@@ -29,3 +32,4 @@ set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
 set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-Wl,--gc-sections -s")
 set(CMAKE_SHARED_LINKER_FLAGS_MINSIZEREL_INIT "-Wl,--gc-sections -s")
+set(CMAKE_MODULE_LINKER_FLAGS_MINSIZEREL_INIT "-Wl,--gc-sections -s")
