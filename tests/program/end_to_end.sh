@@ -23,4 +23,4 @@ elif [ "${1:-}" = --trace ]; then
     shift
     script=$here/trace_startup.py
 fi
-python3 "$script" "$@"
+python3 -u "$script" "$@"
