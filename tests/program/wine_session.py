@@ -10,6 +10,9 @@ import tempfile
 import time
 
 
+# How long an X tool (xdotool, ImageMagick's import) may take: a hang then fails the case at the
+# step that hung instead of running out the case's whole time.
+TOOL_TIMEOUT = 60
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 
@@ -115,11 +118,13 @@ class WineSession:
     def geometry(self, title_pattern):
         """X, Y, WIDTH and HEIGHT of the first visible window whose title matches."""
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title_pattern],
-                               env=self.env, capture_output=True, text=True).stdout.split()
+                               env=self.env, capture_output=True, text=True,
+                               timeout=TOOL_TIMEOUT).stdout.split()
         if not found:
             raise RuntimeError("no visible window to look at")
         geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", found[0]],
-                                  env=self.env, capture_output=True, text=True).stdout
+                                  env=self.env, capture_output=True, text=True,
+                                  timeout=TOOL_TIMEOUT).stdout
         return {k: int(v) for k, v in (line.split("=", 1) for line in geometry.split())}
 
     def click_title_bar(self, title_pattern):
@@ -134,11 +139,12 @@ class WineSession:
         g = self.geometry(title_pattern)
         crop = f"{g['WIDTH']}x{rows}+{g['X']}+{g['Y']}"
         return subprocess.run(["import", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-"],
-                              env=self.env, capture_output=True, check=True).stdout
+                              env=self.env, capture_output=True, check=True,
+                              timeout=TOOL_TIMEOUT).stdout
 
     def press(self, key):
         """Types key into the window that has the focus."""
-        subprocess.run(["xdotool", "key", key], env=self.env, check=False)
+        subprocess.run(["xdotool", "key", key], env=self.env, check=False, timeout=TOOL_TIMEOUT)
 
     @staticmethod
     def wait(process, timeout=30):
