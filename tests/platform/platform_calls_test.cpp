@@ -21,9 +21,7 @@ namespace {
 using namespace test;
 
 std::string scratch(const char* name) {
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    return std::string(temp) + "wavoro-calls-" + std::to_string(GetCurrentProcessId()) + "-" + name;
+    return scratchFile("wavoro-calls-", name);
 }
 
 bool exists(const std::string& path) {

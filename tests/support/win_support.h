@@ -89,6 +89,13 @@ inline bool waitUntil(const std::function<bool()>& condition, int milliseconds =
     }
 }
 
+// A file of this test run's own in the temporary directory: `prefix`, the process id and `name`.
+inline std::string scratchFile(const char* prefix, const char* name) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    return std::string(temp) + prefix + std::to_string(GetCurrentProcessId()) + "-" + name;
+}
+
 // What a helper process writes into the file, once there is something (the file cannot be read
 // while the helper writes it); empty when nothing comes within the time.
 inline std::string waitForFileText(const std::string& path, int milliseconds = 20000) {

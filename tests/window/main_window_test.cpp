@@ -299,12 +299,12 @@ TEST_F(MainWindowTest, IconsAreThe32And16PixelImages) {
 }
 
 // An icon file of device-independent bitmaps, each image filled with one colour.
-struct IconImageSpec {
+struct OneColourImage {
     int size;
     int bits; // 1, 4 or 32
     COLORREF colour;
 };
-std::vector<unsigned char> iconFileOf(std::initializer_list<IconImageSpec> specs) {
+std::vector<unsigned char> iconFileOf(std::initializer_list<OneColourImage> wantedImages) {
     std::vector<unsigned char> file;
     auto put = [&file](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) {
@@ -312,7 +312,7 @@ std::vector<unsigned char> iconFileOf(std::initializer_list<IconImageSpec> specs
         }
     };
     std::vector<std::vector<unsigned char>> images;
-    for (const IconImageSpec& spec : specs) {
+    for (const OneColourImage& wanted : wantedImages) {
         std::vector<unsigned char> image;
         auto add = [&image](std::uint32_t value, int bytes) {
             for (int i = 0; i < bytes; ++i) {
@@ -325,30 +325,30 @@ std::vector<unsigned char> iconFileOf(std::initializer_list<IconImageSpec> specs
                    static_cast<std::uint32_t>(GetRValue(c)) << 16;
         };
         add(40, 4); // BITMAPINFOHEADER: colour rows and mask rows, bottom up
-        add(static_cast<std::uint32_t>(spec.size), 4);
-        add(static_cast<std::uint32_t>(2 * spec.size), 4);
+        add(static_cast<std::uint32_t>(wanted.size), 4);
+        add(static_cast<std::uint32_t>(2 * wanted.size), 4);
         add(1, 2);
-        add(static_cast<std::uint32_t>(spec.bits), 2);
+        add(static_cast<std::uint32_t>(wanted.bits), 2);
         for (int i = 0; i < 6; ++i) {
             add(0, 4);
         }
-        if (spec.bits <= 8) { // every pixel is colour 1 of the palette
-            for (int i = 0; i < (1 << spec.bits); ++i) {
-                add(i == 1 ? rgbQuad(spec.colour) : 0, 4);
+        if (wanted.bits <= 8) { // every pixel is colour 1 of the palette
+            for (int i = 0; i < (1 << wanted.bits); ++i) {
+                add(i == 1 ? rgbQuad(wanted.colour) : 0, 4);
             }
         }
-        const int colourRow = (spec.size * spec.bits + 31) / 32 * 4;
-        for (int y = 0; y < spec.size; ++y) {
-            for (int x = 0; x < colourRow; x += spec.bits == 32 ? 4 : 1) {
-                if (spec.bits == 32) {
-                    add(rgbQuad(spec.colour) | 0xFF000000u, 4);
+        const int colourRow = (wanted.size * wanted.bits + 31) / 32 * 4;
+        for (int y = 0; y < wanted.size; ++y) {
+            for (int x = 0; x < colourRow; x += wanted.bits == 32 ? 4 : 1) {
+                if (wanted.bits == 32) {
+                    add(rgbQuad(wanted.colour) | 0xFF000000u, 4);
                 } else {
-                    image.push_back(spec.bits == 1 ? 0xFF : 0x11);
+                    image.push_back(wanted.bits == 1 ? 0xFF : 0x11);
                 }
             }
         }
         image.resize(image.size() +
-                     static_cast<std::size_t>((spec.size + 31) / 32 * 4 * spec.size));
+                     static_cast<std::size_t>((wanted.size + 31) / 32 * 4 * wanted.size));
         images.push_back(std::move(image));
     }
     put(0, 2);
@@ -356,13 +356,13 @@ std::vector<unsigned char> iconFileOf(std::initializer_list<IconImageSpec> specs
     put(static_cast<std::uint32_t>(images.size()), 2);
     std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
     std::size_t i = 0;
-    for (const IconImageSpec& spec : specs) {
-        put(static_cast<std::uint32_t>(spec.size), 1);
-        put(static_cast<std::uint32_t>(spec.size), 1);
-        put(spec.bits == 1 ? 2 : spec.bits == 4 ? 16 : 0, 1);
+    for (const OneColourImage& wanted : wantedImages) {
+        put(static_cast<std::uint32_t>(wanted.size), 1);
+        put(static_cast<std::uint32_t>(wanted.size), 1);
+        put(wanted.bits == 1 ? 2 : wanted.bits == 4 ? 16 : 0, 1);
         put(0, 1);
         put(1, 2);
-        put(static_cast<std::uint32_t>(spec.bits), 2);
+        put(static_cast<std::uint32_t>(wanted.bits), 2);
         put(static_cast<std::uint32_t>(images[i].size()), 4);
         put(offset, 4);
         offset += static_cast<std::uint32_t>(images[i].size());
