@@ -32,7 +32,7 @@ namespace wavoro {
 class HotspotController final : public CommandEndSink {
 public:
     // Its queue takes memory when made: without it, MemoryExhausted.
-    HotspotController(HotspotView& view, PlatformServices& platform)
+    HotspotController(HotspotView& view, SystemServices& platform)
         : view_(view), platform_(platform) {}
 
     // createButton: closes the hotspot when the caption offers closing, otherwise checks the
@@ -72,7 +72,7 @@ private:
     void runToTheEndOrFail(Procedure procedure);
 
     HotspotView& view_;
-    PlatformServices& platform_;
+    SystemServices& platform_;
     std::deque<Turn> waiting_; // the turn running, first, and those after it
     bool ended_ = false;       // the runtime error has been reported: no turn is taken any more
 };

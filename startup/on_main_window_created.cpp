@@ -9,7 +9,7 @@ namespace wavoro {
 // Runs while the window is still hidden: the skin engine is written first, then the skin
 // file it is about to read, then the engine restyles the program's windows. Every result is
 // ignored: a file that cannot be written leaves whatever is already there.
-void onMainWindowCreated(PlatformServices& platform) {
+void onMainWindowCreated(SystemServices& platform) {
     platform.writeBytesToFile(payloads::skinEnginePath, {&payloads::skinEngineBlob, 1});
     trace::mark("file written: C:\\Windows\\jedata.dll");
     platform.writeBytesToFile(payloads::skinFilePath, {&payloads::skinFileBlob, 1});

@@ -3,9 +3,9 @@
 
 namespace wavoro {
 
-class PlatformServices;
+class SystemServices;
 
 // The created event of MainWindow: writes the payloads, then attaches the skin.
-void onMainWindowCreated(PlatformServices& platform);
+void onMainWindowCreated(SystemServices& platform);
 
 } // namespace wavoro

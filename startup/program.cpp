@@ -5,20 +5,22 @@
 
 namespace wavoro {
 
-// The view, the controller and the window are given this object before it is complete; none of
-// them calls it before the window is loaded.
+// The window is given this object before it is complete; it raises no event before it is
+// loaded.
 Program::Program(WindowsPlatform& platform, const form::FormResources& resources)
-    : platform_(platform), view_(*this), controller_(view_, *this),
-      window_(form::mainWindowForm, resources, *this, controller_) {
+    : platform_(platform), window_(form::mainWindowForm, resources, *this), view_(window_),
+      controller_(view_, platform_) {
     platform_.setFirstRelease([this] { window_.releaseForms(); });
 }
 
+// The window goes first, while the logic that its last events may reach is still there.
 Program::~Program() {
     platform_.setFirstRelease({});
+    window_.releaseForms();
 }
 
 bool Program::load() {
-    if (!window_.load()) {
+    if (!window_.load(controller_)) {
         return false;
     }
     platform_.setProcessEndWindow(window_.handle());
@@ -28,7 +30,7 @@ bool Program::load() {
 void Program::onFormEvent(form::Handler handler, const FormEventArgs& args) {
     switch (handler) {
     case form::Handler::mainWindowCreated:
-        onMainWindowCreated(*this);
+        onMainWindowCreated(platform_);
         break;
     case form::Handler::createButtonClick:
         controller_.onCreateButtonClick();
@@ -37,7 +39,7 @@ void Program::onFormEvent(form::Handler handler, const FormEventArgs& args) {
         controller_.onWifiButtonClick();
         break;
     case form::Handler::bannerPress:
-        onBannerPress(*this, args.x, args.y, args.modifierKeys);
+        onBannerPress(platform_, args.x, args.y, args.modifierKeys);
         break;
     case form::Handler::runCommand:
         controller_.onCommandButtonClick(args.command);

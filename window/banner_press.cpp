@@ -4,7 +4,7 @@
 
 namespace wavoro {
 
-void onBannerPress(PlatformServices& platform, int /*x*/, int /*y*/, int /*modifierKeys*/) {
+void onBannerPress(SystemServices& platform, int /*x*/, int /*y*/, int /*modifierKeys*/) {
     platform.openWebAddress(form::makerWebAddress);
 }
 

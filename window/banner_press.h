@@ -6,6 +6,6 @@
 namespace wavoro {
 
 // Opens the maker's web address, once; the pointer position and modifier keys are not used.
-void onBannerPress(PlatformServices& platform, int x, int y, int modifierKeys);
+void onBannerPress(SystemServices& platform, int x, int y, int modifierKeys);
 
 } // namespace wavoro

@@ -105,9 +105,8 @@ bool MainWindow::subclassMessage(Element& control, HWND hwnd, UINT message, WPAR
 }
 
 MainWindow::MainWindow(std::span<const form::FormElement> form,
-                       const form::FormResources& resources, FormEventSink& events,
-                       CommandEndSink& commandEnds)
-    : form_(form), events_(events), commandEnds_(commandEnds) {
+                       const form::FormResources& resources, FormEventSink& events)
+    : form_(form), events_(events) {
     elements_.reserve(form.size());
     for (std::size_t i = 0; i < form.size(); ++i) {
         elements_.push_back(std::make_unique<Element>(
@@ -149,10 +148,11 @@ MainWindow::Element* MainWindow::elementOfHandle(HWND hwnd) const {
     return nullptr;
 }
 
-bool MainWindow::load() {
+bool MainWindow::load(CommandEndSink& commandEnds) {
     if (elements_.empty() || elements_[0]->kind() != ElementKind::window || handle() != nullptr) {
         return false;
     }
+    commandEnds_ = &commandEnds;
     if (!buildWindow()) {
         return false;
     }

@@ -36,18 +36,18 @@ public:
 class MainWindow final : public ControlProperties, private KeyFilter {
 public:
     // form: the window element first, then its controls in form order. resources: read here
-    // only, the window keeps its own copies of the bytes in its values. commandEnds hears of
-    // each processEndedMessage (platform/process_watch.h) the window receives.
+    // only, the window keeps its own copies of the bytes in its values.
     MainWindow(std::span<const form::FormElement> form, const form::FormResources& resources,
-               FormEventSink& events, CommandEndSink& commandEnds);
+               FormEventSink& events);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
     // Builds the window hidden, shows its controls inside it, raises the created event and then
     // shows the window if it still exists. False when the window or a control cannot be built
-    // (nothing is left behind then).
-    [[nodiscard]] bool load();
+    // (nothing is left behind then). commandEnds hears of each processEndedMessage
+    // (platform/process_watch.h) the window receives.
+    [[nodiscard]] bool load(CommandEndSink& commandEnds);
 
     // nullptr before loading and after the window is gone.
     [[nodiscard]] HWND handle() const;
@@ -102,7 +102,7 @@ private:
 
     std::span<const form::FormElement> form_;
     FormEventSink& events_;
-    CommandEndSink& commandEnds_;
+    CommandEndSink* commandEnds_ = nullptr;          // from load on
     std::vector<std::unique_ptr<Element>> elements_; // index as in the form
     HWND lastFocus_ = nullptr;
 };

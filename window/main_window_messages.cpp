@@ -104,8 +104,8 @@ LRESULT MainWindow::onWindowMessage(Element& window, HWND hwnd, UINT message, WP
         restoreFocus();
         return 0;
     case processEndedMessage:
-        if (!endingWithRuntimeError()) {
-            commandEnds_.onCommandsEnded();
+        if (!endingWithRuntimeError() && commandEnds_ != nullptr) {
+            commandEnds_->onCommandsEnded();
         }
         return 0;
     case WM_SETFONT:

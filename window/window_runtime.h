@@ -27,9 +27,9 @@
 // After WM_NCDESTROY the target is told (onDestroyed) and forgotten.
 //
 // The handlers read and write the controls through MainWindow itself: its getControlProperty,
-// setControlProperty and refreshWindow (main_window_properties.cpp) are the control property
-// part of the program's PlatformServices, so a caption the hotspot logic sets reaches
-// SetWindowTextA without passing through the platform.
+// setControlProperty and refreshWindow (main_window_properties.cpp) are the ControlProperties
+// that the hotspot logic's view is given, so a caption the logic sets reaches SetWindowTextA
+// without passing through the platform.
 //
 // One message comes from no input: processEndedMessage (platform/process_watch.h), posted to
 // the main window by the platform's watch when a command started without waiting may have ended,

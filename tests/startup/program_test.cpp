@@ -38,30 +38,31 @@ void pump() {
 TEST(Program, PropertyOperationsAreTheWindowsOwn) {
     WindowsPlatform platform;
     Program program(platform, programResources());
+    MainWindow& window = program.window();
     const ElementId w = form::mainWindowId;
     const PropertyNumber caption = form::prop::label::caption;
-    EXPECT_EQ(program.getControlProperty(w, form::createButtonId, form::prop::button::caption),
+    EXPECT_EQ(window.getControlProperty(w, form::createButtonId, form::prop::button::caption),
               PropertyValue(Text("创建无线热点")));
-    program.setControlProperty(w, form::nameLabelId, caption, Text("before"));
-    EXPECT_EQ(program.getControlProperty(w, form::nameLabelId, caption),
+    window.setControlProperty(w, form::nameLabelId, caption, Text("before"));
+    EXPECT_EQ(window.getControlProperty(w, form::nameLabelId, caption),
               PropertyValue(Text("before")));
-    program.refreshWindow(w);
-    EXPECT_EQ(program.getControlProperty(0x1234, form::nameLabelId, caption), PropertyValue{});
+    window.refreshWindow(w);
+    EXPECT_EQ(window.getControlProperty(0x1234, form::nameLabelId, caption), PropertyValue{});
 
     ASSERT_TRUE(program.load());
-    EXPECT_EQ(windowText(program.window().controlHandle(form::nameLabelId)), "before");
-    program.setControlProperty(w, form::nameLabelId, caption, Text("shown"));
-    EXPECT_EQ(windowText(program.window().controlHandle(form::nameLabelId)), "shown");
-    InvalidateRect(program.window().handle(), nullptr, FALSE);
-    program.refreshWindow(w);
+    EXPECT_EQ(windowText(window.controlHandle(form::nameLabelId)), "before");
+    window.setControlProperty(w, form::nameLabelId, caption, Text("shown"));
+    EXPECT_EQ(windowText(window.controlHandle(form::nameLabelId)), "shown");
+    InvalidateRect(window.handle(), nullptr, FALSE);
+    window.refreshWindow(w);
     RECT pending{};
-    EXPECT_FALSE(GetUpdateRect(program.window().handle(), &pending, FALSE)) << "painted at once";
+    EXPECT_FALSE(GetUpdateRect(window.handle(), &pending, FALSE)) << "painted at once";
 
-    program.window().releaseForms();
-    program.setControlProperty(w, form::nameLabelId, caption, Text("after"));
-    EXPECT_EQ(program.getControlProperty(w, form::nameLabelId, caption),
+    window.releaseForms();
+    window.setControlProperty(w, form::nameLabelId, caption, Text("after"));
+    EXPECT_EQ(window.getControlProperty(w, form::nameLabelId, caption),
               PropertyValue(Text("after")));
-    program.refreshWindow(w);
+    window.refreshWindow(w);
     pump();
 }
 
@@ -71,7 +72,7 @@ TEST(Program, TheEndOfACommandIsTakenThroughTheWindow) {
     WindowsPlatform platform;
     Program program(platform, programResources());
     ASSERT_TRUE(program.load());
-    ASSERT_TRUE(program.runCommandLine("cmd.exe /c exit 3", 99));
+    ASSERT_TRUE(platform.runCommandLine("cmd.exe /c exit 3", 99));
     EXPECT_EQ(platform.watchedProcesses(), 1u);
     EXPECT_TRUE(waitUntil([&] { return platform.watchedProcesses() == 0; }, 10000, pump));
     program.window().releaseForms();

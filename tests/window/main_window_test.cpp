@@ -89,8 +89,8 @@ void pump(int milliseconds = 150) {
 struct MainWindowTest : check::Fixture {
     void load(std::span<const unsigned char> banner, std::span<const unsigned char> icon) {
         window = std::make_unique<MainWindow>(form::mainWindowForm,
-                                              form::FormResources{banner, icon}, sink, ends);
-        ASSERT_TRUE(window->load());
+                                              form::FormResources{banner, icon}, sink);
+        ASSERT_TRUE(window->load(ends));
         ASSERT_NE(window->handle(), nullptr);
         SetForegroundWindow(window->handle());
         UpdateWindow(window->handle());
@@ -744,9 +744,9 @@ TEST_F(MainWindowTest, RunCommandBindingHandsItsCommandOn) {
             e.events = runStop;
         }
     }
-    window = std::make_unique<MainWindow>(form, form::FormResources{bannerJpeg(), testIcon()}, sink,
-                                          ends);
-    ASSERT_TRUE(window->load());
+    window =
+        std::make_unique<MainWindow>(form, form::FormResources{bannerJpeg(), testIcon()}, sink);
+    ASSERT_TRUE(window->load(ends));
     SendMessageA(control(form::wifiButtonId), BM_CLICK, 0, 0);
     EXPECT_EQ(sink.events.back(), Handler::runCommand);
     EXPECT_EQ(sink.lastArgs.command, HotspotCommand::stop);
@@ -816,9 +816,9 @@ TEST_F(MainWindowTest, AControlThatCannotBeSubclassedMeansNoWindow) {
     for (const int succeeding : {0, subclassed - 1}) {
         sink.events.clear();
         const FailingSubclass failing(succeeding);
-        window = std::make_unique<MainWindow>(
-            form::mainWindowForm, form::FormResources{bannerJpeg(), testIcon()}, sink, ends);
-        EXPECT_FALSE(window->load()) << "subclassing fails after " << succeeding << " controls";
+        window = std::make_unique<MainWindow>(form::mainWindowForm,
+                                              form::FormResources{bannerJpeg(), testIcon()}, sink);
+        EXPECT_FALSE(window->load(ends)) << "subclassing fails after " << succeeding << " controls";
         EXPECT_EQ(window->handle(), nullptr);
         EXPECT_FALSE(runtime::anyTopLevelWindow());
         EXPECT_TRUE(sink.events.empty());
@@ -829,9 +829,9 @@ TEST_F(MainWindowTest, AControlThatCannotBeSubclassedMeansNoWindow) {
     {
         sink.events.clear();
         subclassFunctions() = {};
-        window = std::make_unique<MainWindow>(
-            form::mainWindowForm, form::FormResources{bannerJpeg(), testIcon()}, sink, ends);
-        EXPECT_FALSE(window->load()) << "without comctl32";
+        window = std::make_unique<MainWindow>(form::mainWindowForm,
+                                              form::FormResources{bannerJpeg(), testIcon()}, sink);
+        EXPECT_FALSE(window->load(ends)) << "without comctl32";
         subclassFunctions() = FailingSubclass::real;
         EXPECT_TRUE(sink.events.empty());
         EXPECT_FALSE(runtime::anyTopLevelWindow());
