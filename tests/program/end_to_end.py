@@ -55,7 +55,7 @@ class Cases:
         self.skin_file = read(args.skin_file)
 
     def session(self):
-        return WineSession(self.args.probe)
+        return WineSession(self.args.probe, say_steps=True)
 
     # ---- shared steps ----
     def wait_for_windows(self, wine, count=1, what="the main window"):

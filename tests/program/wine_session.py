@@ -24,7 +24,9 @@ def copy_prefix(base, dest):
 
 
 class WineSession:
-    def __init__(self, probe):
+    def __init__(self, probe, say_steps=False):
+        self.say_steps = say_steps
+        self.began = time.monotonic()
         self.base = os.environ["WAVORO_BASE_PREFIX"]
         self.loader = os.environ["WAVORO_WINE_LOADER"]
         self.server = os.environ["WAVORO_WINE_SERVER"]
@@ -33,6 +35,7 @@ class WineSession:
         self.tmp = tempfile.mkdtemp(prefix="e2e.", dir=os.environ.get("WAVORO_WINE_RUNS"))
         self.prefix = os.path.join(self.tmp, "prefix")
         copy_prefix(self.base, self.prefix)
+        self.say("prefix copied")
         self.env = dict(os.environ, WINEPREFIX=self.prefix)
         self.processes = []
         # Bring the session up (wine server, services) with one program run to its end and
@@ -41,6 +44,13 @@ class WineSession:
         # a test waiting for the end of a probe's output.
         subprocess.run([self.loader, self.probe_exe, "writable", "C:\\nothing"], env=self.env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+        self.say("session up")
+
+    def say(self, step):
+        """With say_steps, one line per step with the seconds since the session began: a case
+        that runs out of time shows the step it was in."""
+        if self.say_steps:
+            print(f"  {time.monotonic() - self.began:7.1f} s  {step}", flush=True)
 
     # ---- files of the prefix ----
     def windows_dir(self, *names):
@@ -67,6 +77,7 @@ class WineSession:
 
     # ---- programs ----
     def start(self, program, *args):
+        self.say(f"start {os.path.basename(program)} {' '.join(args)}")
         p = subprocess.Popen([self.loader, program, *args], env=self.env,
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.processes.append(p)
@@ -74,6 +85,7 @@ class WineSession:
 
     def probe(self, *args, timeout=90):
         """The probe's output as a dict of first word -> rest of the line, and its exit code."""
+        self.say(f"probe {' '.join(args)}")
         p = subprocess.Popen([self.loader, self.probe_exe, *args], env=self.env,
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         pipes = {os.readlink(f"/proc/self/fd/{s.fileno()}") for s in (p.stdout, p.stderr)}
@@ -89,6 +101,7 @@ class WineSession:
             raise RuntimeError(f"probe {' '.join(args)}: its output did not end within "
                                f"{timeout} s; the probe {state}; its output held open by: "
                                f"{holders or 'none'}")
+        self.say(f"probe ended with {p.returncode}")
         values = {}
         for line in out.splitlines():
             key, _, value = line.partition(" ")
@@ -136,6 +149,7 @@ class WineSession:
 
     def screen_strip(self, title_pattern, rows):
         """The RGB bytes of the top `rows` rows of the visible window whose title matches."""
+        self.say("screen strip")
         g = self.geometry(title_pattern)
         crop = f"{g['WIDTH']}x{rows}+{g['X']}+{g['Y']}"
         return subprocess.run(["import", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-"],
@@ -144,10 +158,11 @@ class WineSession:
 
     def press(self, key):
         """Types key into the window that has the focus."""
+        self.say(f"key {key}")
         subprocess.run(["xdotool", "key", key], env=self.env, check=False, timeout=TOOL_TIMEOUT)
 
-    @staticmethod
-    def wait(process, timeout=30):
+    def wait(self, process, timeout=30):
+        self.say("wait for the program's end")
         try:
             return process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -160,6 +175,8 @@ class WineSession:
             if p.poll() is None:
                 p.kill()
                 p.wait()
+        self.say("session closing")
         subprocess.run([self.server, "-k"], env=self.env, stderr=subprocess.DEVNULL, check=False)
         time.sleep(0.2)
+        self.say("session closed")
         shutil.rmtree(self.tmp, ignore_errors=True)
