@@ -38,11 +38,13 @@ class WineSession:
         self.say("prefix copied")
         self.env = dict(os.environ, WINEPREFIX=self.prefix)
         self.processes = []
-        # Bring the session up (wine server, services) with one program run to its end and
-        # its output going nowhere: the server and the services inherit the output of the
-        # program that starts them and keep it open until the session ends, which would keep
-        # a test waiting for the end of a probe's output.
-        subprocess.run([self.loader, self.probe_exe, "writable", "C:\\nothing"], env=self.env,
+        # Bring the session up (wine server, services, and the desktop's explorer.exe, which
+        # the first program to look at the windows starts) with one program run to its end and
+        # its output going nowhere: each of them inherits the output of the program that starts
+        # it and keeps it open until the session ends. Started by a probe of the test, it would
+        # keep the test waiting for the end of that probe's output; started by the program
+        # under test, before the probe, it was not: a race that a slow machine loses.
+        subprocess.run([self.loader, self.probe_exe, "close"], env=self.env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
         self.say("session up")
 
@@ -97,7 +99,10 @@ class WineSession:
             state = "had ended" if p.poll() is not None else "was still running"
             holders = self._holders(pipes)
             p.kill()
-            p.communicate()
+            p.wait()
+            # not read to its end: the holders may keep it open for the whole session
+            p.stdout.close()
+            p.stderr.close()
             raise RuntimeError(f"probe {' '.join(args)}: its output did not end within "
                                f"{timeout} s; the probe {state}; its output held open by: "
                                f"{holders or 'none'}")
