@@ -38,13 +38,10 @@ class WineSession:
         self.say("prefix copied")
         self.env = dict(os.environ, WINEPREFIX=self.prefix)
         self.processes = []
-        # Bring the session up (wine server, services, and the desktop's explorer.exe, which
-        # the first program to look at the windows starts) with one program run to its end and
-        # its output going nowhere: each of them inherits the output of the program that starts
-        # it and keeps it open until the session ends. Started by a probe of the test, it would
-        # keep the test waiting for the end of that probe's output; started by the program
-        # under test, before the probe, it was not: a race that a slow machine loses.
-        subprocess.run([self.loader, self.probe_exe, "close"], env=self.env,
+        # Bring the session up (wine server, services) with one program run to its end and
+        # its output going nowhere: the server and the services inherit the output of the
+        # program that starts them and keep it open until the session ends.
+        subprocess.run([self.loader, self.probe_exe, "writable", "C:\\nothing"], env=self.env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
         self.say("session up")
 
@@ -86,49 +83,30 @@ class WineSession:
         return p
 
     def probe(self, *args, timeout=90):
-        """The probe's output as a dict of first word -> rest of the line, and its exit code."""
+        """The probe's output as a dict of first word -> rest of the line, and its exit code.
+
+        The output goes to a file that is read once the probe has ended. A program the probe
+        starts inherits it: the desktop's explorer.exe, started by the first program to look at
+        the windows after the desktop had none left, keeps it open until the session ends, so
+        the end of a pipe would come only then."""
         self.say(f"probe {' '.join(args)}")
-        p = subprocess.Popen([self.loader, self.probe_exe, *args], env=self.env,
-                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        pipes = {os.readlink(f"/proc/self/fd/{s.fileno()}") for s in (p.stdout, p.stderr)}
-        try:
-            out, _ = p.communicate(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            # A hang of the probe and output held open by a process it started look alike from
-            # here: say which it was.
-            state = "had ended" if p.poll() is not None else "was still running"
-            holders = self._holders(pipes)
-            p.kill()
-            p.wait()
-            # not read to its end: the holders may keep it open for the whole session
-            p.stdout.close()
-            p.stderr.close()
-            raise RuntimeError(f"probe {' '.join(args)}: its output did not end within "
-                               f"{timeout} s; the probe {state}; its output held open by: "
-                               f"{holders or 'none'}")
-        self.say(f"probe ended with {p.returncode}")
+        with tempfile.TemporaryFile(mode="w+") as out:
+            p = subprocess.Popen([self.loader, self.probe_exe, *args], env=self.env, stdout=out,
+                                 stderr=subprocess.DEVNULL, text=True)
+            try:
+                code = p.wait(timeout=timeout)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+                raise RuntimeError(f"probe {' '.join(args)}: did not end within {timeout} s")
+            out.seek(0)
+            text = out.read()
+        self.say(f"probe ended with {code}")
         values = {}
-        for line in out.splitlines():
+        for line in text.splitlines():
             key, _, value = line.partition(" ")
             values[key] = value
-        return values, p.returncode
-
-    @staticmethod
-    def _holders(pipes):
-        """The other processes holding one of the pipes open, as "PID COMMAND LINE"."""
-        found = []
-        for pid in filter(str.isdigit, os.listdir("/proc")):
-            if int(pid) == os.getpid():
-                continue
-            try:
-                fds = os.listdir(f"/proc/{pid}/fd")
-                if {os.readlink(f"/proc/{pid}/fd/{fd}") for fd in fds} & pipes:
-                    with open(f"/proc/{pid}/cmdline", "rb") as f:
-                        words = f.read().split(b"\0")
-                    found.append(pid + " " + b" ".join(words).decode(errors="replace").strip())
-            except OSError:
-                continue
-        return found
+        return values, code
 
     def start_probe(self, *args):
         return self.start(self.probe_exe, *args)
