@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace wavoro {
 
@@ -15,23 +16,32 @@ using form::ElementKind;
 
 namespace {
 
+// A style bit and whether it is wanted.
+struct StyleBit {
+    bool wanted;
+    DWORD bit;
+};
+
+// The bits that are wanted, together.
+DWORD styleBits(std::initializer_list<StyleBit> bits) {
+    DWORD style = 0;
+    for (const StyleBit& b : bits) {
+        if (b.wanted) {
+            style |= b.bit;
+        }
+    }
+    return style;
+}
+
 DWORD edgeStyle(int borderStyle) {
     return form::controlEdge(borderStyle).border ? WS_BORDER : 0;
 }
 
 DWORD edgeExStyle(int borderStyle) {
     const form::ControlEdge edge = form::controlEdge(borderStyle);
-    DWORD ex = 0;
-    if (edge.clientEdge) {
-        ex |= WS_EX_CLIENTEDGE;
-    }
-    if (edge.dialogModal) {
-        ex |= WS_EX_DLGMODALFRAME;
-    }
-    if (edge.staticEdge) {
-        ex |= WS_EX_STATICEDGE;
-    }
-    return ex;
+    return styleBits({{edge.clientEdge, WS_EX_CLIENTEDGE},
+                      {edge.dialogModal, WS_EX_DLGMODALFRAME},
+                      {edge.staticEdge, WS_EX_STATICEDGE}});
 }
 
 constexpr UINT_PTR controlSubclassId = 0x57415652; // "WAVR"
@@ -189,38 +199,16 @@ bool MainWindow::buildWindow() {
     const auto& properties = std::get<form::WindowProperties>(window.source.properties);
     const form::WindowFrame frame = form::windowFrame(properties);
 
-    DWORD style = WS_CLIPCHILDREN;
-    if (frame.dialogFrame) {
-        style |= WS_DLGFRAME;
-    }
-    if (frame.caption) {
-        style |= WS_CAPTION;
-    }
-    if (frame.systemMenu) {
-        style |= WS_SYSMENU;
-    }
-    if (frame.thickFrame) {
-        style |= WS_THICKFRAME;
-    }
-    if (frame.maximiseBox) {
-        style |= WS_MAXIMIZEBOX;
-    }
-    if (frame.minimiseBox) {
-        style |= WS_MINIMIZEBOX;
-    }
-    if (properties.borderStyle == 0) {
-        style |= WS_POPUP;
-    }
-    DWORD exStyle = 0;
-    if (frame.toolWindow) {
-        exStyle |= WS_EX_TOOLWINDOW;
-    }
-    if (frame.clientEdge) {
-        exStyle |= WS_EX_CLIENTEDGE;
-    }
-    if (properties.alwaysOnTop) {
-        exStyle |= WS_EX_TOPMOST;
-    }
+    const DWORD style = WS_CLIPCHILDREN | styleBits({{frame.dialogFrame, WS_DLGFRAME},
+                                                     {frame.caption, WS_CAPTION},
+                                                     {frame.systemMenu, WS_SYSMENU},
+                                                     {frame.thickFrame, WS_THICKFRAME},
+                                                     {frame.maximiseBox, WS_MAXIMIZEBOX},
+                                                     {frame.minimiseBox, WS_MINIMIZEBOX},
+                                                     {properties.borderStyle == 0, WS_POPUP}});
+    const DWORD exStyle = styleBits({{frame.toolWindow, WS_EX_TOOLWINDOW},
+                                     {frame.clientEdge, WS_EX_CLIENTEDGE},
+                                     {properties.alwaysOnTop, WS_EX_TOPMOST}});
 
     const int width = window.source.width;
     const int height = window.source.height;
@@ -326,12 +314,7 @@ bool MainWindow::buildControl(std::size_t index) {
                              .height = f.height,
                              .parent = handle(),
                              .childId = id};
-    if (f.disabled) {
-        args.style |= WS_DISABLED;
-    }
-    if (f.tabStop) {
-        args.style |= WS_TABSTOP;
-    }
+    args.style |= styleBits({{f.disabled, WS_DISABLED}, {f.tabStop, WS_TABSTOP}});
 
     control.refreshBrush();
     control.refreshFont();

@@ -37,22 +37,33 @@ std::optional<int> eventOfMouseMessage(UINT message) {
     }
 }
 
-// WM_PAINT and WM_PRINTCLIENT: `paint` draws into the DC the message gives, the area to repaint
-// or the whole client area. Whether the message was one of them.
+// The messages a self-drawn surface (the window, a label, the banner) answers itself, and the
+// answer; nothing for any other. WM_PAINT and WM_PRINTCLIENT: `paint` draws into the DC the
+// message gives, the area to repaint or the whole client area, and the start-up trace is told
+// `painted`. WM_ERASEBKGND: nothing is erased, the paint routine fills what it repaints (a
+// transparent label paints none).
 template <class Paint>
-bool paintMessage(HWND hwnd, UINT message, WPARAM wParam, const Paint& paint) {
-    if (message == WM_PAINT) {
+std::optional<LRESULT> selfDrawnMessage(HWND hwnd, UINT message, WPARAM wParam, const char* painted,
+                                        const Paint& paint) {
+    switch (message) {
+    case WM_PAINT: {
         const gdi::PaintScope scope(hwnd);
         paint(scope.dc(), scope.area());
-        return true;
+        break;
     }
-    if (message == WM_PRINTCLIENT) {
+    case WM_PRINTCLIENT: {
         RECT client{};
         GetClientRect(hwnd, &client);
         paint(reinterpret_cast<HDC>(wParam), client);
-        return true;
+        break;
     }
-    return false;
+    case WM_ERASEBKGND:
+        return 1;
+    default:
+        return std::nullopt;
+    }
+    trace::mark(painted);
+    return 0;
 }
 
 } // namespace
@@ -77,14 +88,12 @@ LRESULT MainWindow::onWindowMessage(Element& window, HWND hwnd, UINT message, WP
         std::snprintf(step, sizeof step, "window message 0x%04x arrives", message);
         trace::mark(step);
     }
-    if (paintMessage(hwnd, message, wParam,
-                     [&](HDC dc, const RECT& area) { onPaint(window, dc, area); })) {
-        trace::mark("first paint of the window");
-        return 0;
+    if (const auto answer =
+            selfDrawnMessage(hwnd, message, wParam, "first paint of the window",
+                             [&](HDC dc, const RECT& area) { onPaint(window, dc, area); })) {
+        return *answer;
     }
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1; // the paint routine fills what it repaints
     case WM_COMMAND:
         onCommand(wParam, lParam);
         return 0;
@@ -128,14 +137,12 @@ LRESULT MainWindow::onWindowMessage(Element& window, HWND hwnd, UINT message, WP
 
 LRESULT MainWindow::onControlMessage(Element& control, HWND hwnd, UINT message, WPARAM wParam,
                                      LPARAM lParam) {
-    if (paintMessage(hwnd, message, wParam,
-                     [&](HDC dc, const RECT& area) { onPaint(control, dc, area); })) {
-        trace::mark("first paint of a self-drawn control");
-        return 0;
+    if (const auto answer =
+            selfDrawnMessage(hwnd, message, wParam, "first paint of a self-drawn control",
+                             [&](HDC dc, const RECT& area) { onPaint(control, dc, area); })) {
+        return *answer;
     }
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1; // painted with the rest in WM_PAINT; a transparent label paints none
     case WM_SETTEXT: {
         // The window text is the caption: a new one is drawn at once.
         const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);

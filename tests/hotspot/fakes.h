@@ -78,32 +78,24 @@ public:
     }
 
     Text getCaption(HotspotControl control) override {
-        ++reads[control];
-        return controls.at(control).caption;
+        return read(control, &ControlState::caption);
     }
     void setCaption(HotspotControl control, std::string_view caption) override {
-        log("setCaption", control, caption);
-        controls.at(control).caption = caption;
+        write("setCaption", control, &ControlState::caption, caption, caption);
     }
-    Text getText(HotspotControl control) override {
-        ++reads[control];
-        return controls.at(control).text;
-    }
+    Text getText(HotspotControl control) override { return read(control, &ControlState::text); }
     void setText(HotspotControl control, std::string_view text) override {
-        log("setText", control, text);
-        controls.at(control).text = text;
+        write("setText", control, &ControlState::text, text, text);
     }
     void setVisible(HotspotControl control, bool visible) override {
-        log("setVisible", control, visible ? "true" : "false");
-        controls.at(control).visible = visible;
+        write("setVisible", control, &ControlState::visible, visible, visible ? "true" : "false");
     }
     void setDisabled(HotspotControl control, bool disabled) override {
-        log("setDisabled", control, disabled ? "true" : "false");
-        controls.at(control).disabled = disabled;
+        write("setDisabled", control, &ControlState::disabled, disabled,
+              disabled ? "true" : "false");
     }
     void setTextColour(HotspotControl control, std::uint32_t colour) override {
-        log("setTextColour", control, std::to_string(colour));
-        controls.at(control).textColour = colour;
+        write("setTextColour", control, &ControlState::textColour, colour, std::to_string(colour));
     }
     void refreshWindow() override { log_.push_back("refreshWindow"); }
 
@@ -115,9 +107,18 @@ public:
     std::map<HotspotControl, int> reads;
 
 private:
-    void log(std::string_view operation, HotspotControl control, std::string_view value) {
+    // A read of a caption or a text, counted.
+    Text read(HotspotControl control, Text ControlState::*property) {
+        ++reads[control];
+        return controls.at(control).*property;
+    }
+    // A change of one property, logged with its value as `shown`.
+    template <class Value, class Given>
+    void write(std::string_view operation, HotspotControl control, Value ControlState::*property,
+               const Given& value, std::string_view shown) {
         log_.push_back(std::string(operation) + " " + controlName(control) + " " +
-                       std::string(value));
+                       std::string(shown));
+        controls.at(control).*property = value;
     }
 
     CallLog& log_;

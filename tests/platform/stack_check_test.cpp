@@ -49,34 +49,36 @@ const std::string stackErrorMessageBytes =
 const char* seenFirst = nullptr;
 const char* seenSecond = nullptr;
 
-extern "C" __attribute__((stdcall, noinline)) std::uint32_t removesArguments(const char* first,
-                                                                             const char* second) {
+// Every callee notes the two texts it received, then answers with this.
+constexpr std::uint32_t calleeResult = 0x5EED;
+
+std::uint32_t noteArguments(const char* first, const char* second) {
     seenFirst = first;
     seenSecond = second;
-    return 0x5EED;
+    return calleeResult;
+}
+
+extern "C" __attribute__((stdcall, noinline)) std::uint32_t removesArguments(const char* first,
+                                                                             const char* second) {
+    return noteArguments(first, second);
 }
 
 extern "C" __attribute__((cdecl, noinline)) std::uint32_t leavesArguments(const char* first,
                                                                           const char* second) {
-    seenFirst = first;
-    seenSecond = second;
-    return 0x5EED;
+    return noteArguments(first, second);
 }
 
 // Declared with a third argument, so it removes twelve bytes where eight were pushed.
 extern "C" __attribute__((stdcall, noinline)) std::uint32_t
 removesTooMuch(const char* first, const char* second, const char* /*unused*/) {
-    seenFirst = first;
-    seenSecond = second;
-    return 0x5EED;
+    return noteArguments(first, second);
 }
 
 // A well-behaved stdcall callee that uses all eight x87 registers and returns with the x87
 // stack empty, as the calling convention allows.
 extern "C" __attribute__((stdcall, noinline)) std::uint32_t usesTheX87Stack(const char* first,
                                                                             const char* second) {
-    seenFirst = first;
-    seenSecond = second;
+    noteArguments(first, second);
     __asm__ __volatile__("fld1\n\tfld1\n\tfld1\n\tfld1\n\tfld1\n\tfld1\n\tfld1\n\tfld1\n\t"
                          "fcompp\n\tfcompp\n\tfcompp\n\tfcompp" ::
                              : "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)",
@@ -131,7 +133,7 @@ int main() {
             problem = "arguments arrived in the wrong order or not at all";
         } else if (!c.expectedError && error) {
             problem = "unexpected runtime error " + std::to_string(error->code);
-        } else if (!c.expectedError && result != 0x5EED) {
+        } else if (!c.expectedError && result != calleeResult) {
             problem = "the callee's result was lost";
         } else if (c.expectedError && !error) {
             problem = "no runtime error";

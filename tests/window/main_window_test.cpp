@@ -214,6 +214,7 @@ TEST_F(MainWindowTest, ControlsSitAtTheirPlacesWithIdsClassesAndStylesInFormOrde
         DWORD style;     // bits that must be set
         DWORD exStyle;
     };
+    constexpr DWORD pushButton = WS_TABSTOP | BS_CENTER | BS_VCENTER | BS_MULTILINE;
     const Expected expected[] = {
         {form::footerLabelId, 100, nullptr, {8, 200, 208, 232}, WS_DISABLED, WS_EX_TRANSPARENT},
         {form::bannerPictureId, 110, nullptr, {0, 0, 450, 104}, 0, 0},
@@ -221,18 +222,8 @@ TEST_F(MainWindowTest, ControlsSitAtTheirPlacesWithIdsClassesAndStylesInFormOrde
         {form::passwordLabelId, 130, nullptr, {45, 160, 136, 184}, 0, 0},
         {form::nameEditId, 140, "Edit", {143, 123, 413, 148}, WS_TABSTOP | ES_AUTOHSCROLL, 0},
         {form::nameLabelId, 150, nullptr, {45, 120, 125, 152}, 0, 0},
-        {form::wifiButtonId,
-         160,
-         "Button",
-         {342, 198, 438, 230},
-         WS_TABSTOP | BS_CENTER | BS_VCENTER | BS_MULTILINE,
-         0},
-        {form::createButtonId,
-         170,
-         "Button",
-         {232, 198, 336, 230},
-         WS_TABSTOP | BS_CENTER | BS_VCENTER | BS_MULTILINE,
-         0},
+        {form::wifiButtonId, 160, "Button", {342, 198, 438, 230}, pushButton, 0},
+        {form::createButtonId, 170, "Button", {232, 198, 336, 230}, pushButton, 0},
         {form::inputGroupId, 180, "Button", {6, 104, 438, 192}, BS_GROUPBOX, 0},
     };
     std::vector<int> stacking;

@@ -46,40 +46,41 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
-// The banner: a self-drawn picture in two solid colours.
-LRESULT CALLBACK bannerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+// A self-drawn control: at WM_PAINT, `paint` draws over the whole client rectangle.
+template <class Paint>
+LRESULT selfDrawn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, const Paint& paint) {
     if (message == WM_PAINT) {
-        const gdi::PaintScope paint(hwnd);
-        const HDC dc = paint.dc();
+        const gdi::PaintScope scope(hwnd);
         RECT rc;
         GetClientRect(hwnd, &rc);
+        paint(scope.dc(), rc);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+// The banner: a self-drawn picture in two solid colours.
+LRESULT CALLBACK bannerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return selfDrawn(hwnd, message, wParam, lParam, [](HDC dc, const RECT& rc) {
         const gdi::Brush violet(CreateSolidBrush(kBannerViolet));
         const gdi::Brush blue(CreateSolidBrush(kBannerBlue));
         RECT left = {0, 0, rc.right / 2, rc.bottom};
         RECT right = {rc.right / 2, 0, rc.right, rc.bottom};
         FillRect(dc, &left, violet.get());
         FillRect(dc, &right, blue.get());
-        return 0;
-    }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    });
 }
 
 // A self-drawn label: background and text of its own.
 LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT) {
-        const gdi::PaintScope paint(hwnd);
-        const HDC dc = paint.dc();
-        RECT rc;
-        GetClientRect(hwnd, &rc);
+    return selfDrawn(hwnd, message, wParam, lParam, [hwnd](HDC dc, RECT rc) {
         FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
         char text[64];
         const int n = GetWindowTextA(hwnd, text, sizeof text);
         SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
         SetBkMode(dc, TRANSPARENT);
         DrawTextA(dc, text, n, &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        return 0;
-    }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    });
 }
 
 void registerClasses() {
