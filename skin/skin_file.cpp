@@ -80,10 +80,29 @@ static_assert(eachSettingRuleAtItsIndex(), "kSettings must hold each Setting onc
 
 } // namespace
 
-const ImageRule kImages[kImageCount] = {
-    {"titleActive", 1024, 64}, {"titleInactive", 1024, 64}, {"glyphClose", 32, 32},
-    {"glyphMaximize", 32, 32}, {"glyphRestore", 32, 32},    {"glyphMinimize", 32, 32},
+constexpr ImageRule kImages[kImageCount] = {
+    {Image::TitleActive, "titleActive", 1024, 64},
+    {Image::TitleInactive, "titleInactive", 1024, 64},
+    {Image::GlyphClose, "glyphClose", 32, 32},
+    {Image::GlyphMaximize, "glyphMaximize", 32, 32},
+    {Image::GlyphRestore, "glyphRestore", 32, 32},
+    {Image::GlyphMinimize, "glyphMinimize", 32, 32},
 };
+
+namespace {
+
+// Whether every rule of kImages sits at the index of the image it names, as for kSettings.
+constexpr bool eachImageRuleAtItsIndex() {
+    for (std::size_t i = 0; i < kImageCount; ++i) {
+        if (kImages[i].image != static_cast<Image>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(eachImageRuleAtItsIndex(), "kImages must hold each Image once, at its index");
+
+} // namespace
 
 std::string_view describe(SkinError error) {
     switch (error) {

@@ -120,13 +120,14 @@ struct SettingRule {
 };
 
 struct ImageRule {
-    std::string_view name;
+    Image image;           // the image the rule is for, which is also its index in kImages
+    std::string_view name; // the key in the readable source
     std::uint16_t maxWidth;
     std::uint16_t maxHeight;
 };
 
-// Indexed by Setting and Image. Each rule of kSettings names its setting, and the build checks
-// that it sits at that setting's index.
+// Indexed by Setting and Image. Each rule names its setting or image, and the build checks that
+// it sits at that index.
 extern const SettingRule kSettings[kSettingCount];
 extern const ImageRule kImages[kImageCount];
 
