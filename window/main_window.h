@@ -98,7 +98,7 @@ private:
     [[nodiscard]] std::vector<std::size_t> currentFocusRing() const;
     [[nodiscard]] Element* elementOf(ElementId id) const;
     [[nodiscard]] Element* elementOfHandle(HWND hwnd) const;
-    void propertyChanged(Element& element, PropertyNumber property);
+    void showChangedProperty(Element& element, PropertyNumber property);
 
     std::span<const form::FormElement> form_;
     FormEventSink& events_;
