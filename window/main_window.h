@@ -66,7 +66,7 @@ public:
     void refreshWindow(ElementId window) override;
     // Destroys the window, and its controls with it (also the end-of-program clean-up's first
     // step).
-    void releaseForms();
+    void destroyWindow();
 
 private:
     class Element;
