@@ -243,7 +243,7 @@ bool dressed(HWND hwnd) {
 // the system directory. The window shows dressed, its controls subclassed, and a click still
 // runs its command line.
 TEST_F(Wavoro, Comctl32OnlyFromTheSystemDirectory) {
-    ASSERT_NE(GetFileAttributesA((runDirectory() + "\\comctl32.dll").c_str()),
+    ASSERT_NE(GetFileAttributesA((preparedRunDirectory() + "\\comctl32.dll").c_str()),
               INVALID_FILE_ATTRIBUTES)
         << "no comctl32.dll beside the program";
     ASSERT_TRUE(dressed(app.window()));
@@ -263,7 +263,7 @@ TEST_F(Wavoro, Comctl32OnlyFromTheSystemDirectory) {
 // gets the exact command line, and not once it has none, when the command cannot start and the
 // user is told so.
 TEST_F(Wavoro, NetshOnlyFromTheSystemDirectory) {
-    const std::string plantedRecord = runDirectory() + "\\netsh-commands.bin";
+    const std::string plantedRecord = preparedRunDirectory() + "\\netsh-commands.bin";
     create("HomeNet8", "12345678");
     ASSERT_TRUE(Program::waitForCommands(1));
     EXPECT_EQ(Program::commands()[0],
@@ -316,7 +316,7 @@ TEST(Wavoro, ArgumentsAreIgnored) {
 // comctl32.dll is replaced for the test by one that refuses to load.
 TEST(Wavoro, AWindowThatCannotBeBuiltEndsWithTheRuntimeError) {
     const std::string system = netshDirectory() + "\\comctl32.dll";
-    const std::string kept = runDirectory() + "\\system-comctl32.dll";
+    const std::string kept = preparedRunDirectory() + "\\system-comctl32.dll";
     ASSERT_TRUE(CopyFileA(system.c_str(), kept.c_str(), FALSE));
     // Deleted and copied, never overwritten: the prefix shares its files with its base.
     const struct Restore {
@@ -394,7 +394,7 @@ TEST(Wavoro, ExhaustedMemoryInAClick) {
         {"", "HomeNet8", 1, LLONG_MAX},
         {"from:50000;", std::string(60000, 'n'), 60000, 60002},
     };
-    const std::string trigger = runDirectory() + "\\no-memory";
+    const std::string trigger = preparedRunDirectory() + "\\no-memory";
     for (const Row& row : rows) {
         DeleteFileA(trigger.c_str());
         const std::string plan = row.plan + "file:" + trigger;
@@ -418,7 +418,7 @@ TEST(Wavoro, ExhaustedMemoryInAClick) {
 // command line starts and no caption changes, though the wifi button's click would need only
 // the small blocks still to be had. The box stays until answered; then the process ends with -1.
 TEST(Wavoro, NothingRunsWhileTheRuntimeErrorBoxIsUp) {
-    const std::string trigger = runDirectory() + "\\no-memory";
+    const std::string trigger = preparedRunDirectory() + "\\no-memory";
     DeleteFileA(trigger.c_str());
     const std::string plan = "from:50000;file:" + trigger;
     Program app(plan.c_str());
