@@ -17,7 +17,8 @@
 
 namespace wavoro {
 
-// The three arguments of a mouse event; zero for the others.
+// What a bound event is raised with: the three arguments of a mouse event (zero for the other
+// events) and the command of a runCommand binding.
 struct FormEventArgs {
     int x = 0;
     int y = 0;
