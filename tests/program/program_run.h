@@ -214,7 +214,8 @@ public:
         return code;
     }
 
-    [[nodiscard]] bool running() const { return window_ != nullptr; }
+    // Whether its window showed within the wait at the start (not whether the process still runs).
+    [[nodiscard]] bool windowShown() const { return window_ != nullptr; }
     [[nodiscard]] HANDLE process() const { return process_.get(); }
     [[nodiscard]] DWORD processId() const { return processId_; }
 
@@ -291,7 +292,7 @@ inline RECT clientArea(const Program& app, RECT r) {
 struct Wavoro : check::Fixture {
     Program app;
 
-    void SetUp() override { ASSERT_TRUE(app.running()); }
+    void SetUp() override { ASSERT_TRUE(app.windowShown()); }
 
     void type(const std::string& name, const std::string& password) const {
         app.type(nameEdit, name);

@@ -295,7 +295,7 @@ TEST_F(Wavoro, NetshOnlyFromTheSystemDirectory) {
 // end are as without it.
 TEST(Wavoro, ArgumentsAreIgnored) {
     Program app(nullptr, 30000, "/stop --name=Other \"C:\\no such\\win8.she\" 12345678 %s");
-    ASSERT_TRUE(app.running());
+    ASSERT_TRUE(app.windowShown());
     EXPECT_EQ(app.text(createButton), createCaption);
     EXPECT_EQ(app.text(nameEdit), "");
     EXPECT_EQ(app.text(passwordEdit), "");
@@ -332,7 +332,7 @@ TEST(Wavoro, AWindowThatCannotBeBuiltEndsWithTheRuntimeError) {
                           system.c_str(), FALSE));
 
     Program app;
-    EXPECT_FALSE(app.running()) << "the window showed";
+    EXPECT_FALSE(app.windowShown()) << "the window showed";
     EXPECT_EQ(app.answerMessageBox(), "错误|运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n");
     EXPECT_EQ(app.waitForExit(), 0xFFFFFFFFu);
 }
@@ -365,7 +365,7 @@ TEST(Wavoro, ExhaustedMemoryAtStartUp) {
     for (int blocks = 0; blocks < 1000; blocks += 4) {
         const std::string plan = "after:" + std::to_string(blocks);
         Program app(plan.c_str(), 10000);
-        if (app.running()) {
+        if (app.windowShown()) {
             PostMessageA(app.window(), WM_CLOSE, 0, 0);
             app.waitForExit();
             break;
@@ -399,7 +399,7 @@ TEST(Wavoro, ExhaustedMemoryInAClick) {
         DeleteFileA(trigger.c_str());
         const std::string plan = row.plan + "file:" + trigger;
         Program app(plan.c_str());
-        ASSERT_TRUE(app.running());
+        ASSERT_TRUE(app.windowShown());
         app.type(nameEdit, row.name);
         app.type(passwordEdit, "12345678");
         ASSERT_EQ(app.textLength(nameEdit), row.name.size());
@@ -422,7 +422,7 @@ TEST(Wavoro, NothingRunsWhileTheRuntimeErrorBoxIsUp) {
     DeleteFileA(trigger.c_str());
     const std::string plan = "from:50000;file:" + trigger;
     Program app(plan.c_str());
-    ASSERT_TRUE(app.running());
+    ASSERT_TRUE(app.windowShown());
     app.type(nameEdit, std::string(60000, 'n'));
     app.type(passwordEdit, "12345678");
     createFile(trigger);
