@@ -109,7 +109,7 @@ void HotspotController::startOrStop() {
     view_.setCaption(wifiButton, stop ? startWifiCaption : stopWifiCaption);
     const HotspotCommand command = stop ? HotspotCommand::stop : HotspotCommand::start;
     if (!platform_.runCommandLine(netshCommand(command).text, tagOf(command))) {
-        commandNotRun(wifiButton, caption);
+        restoreCaptionAndTell(wifiButton, caption);
     }
 }
 
@@ -122,7 +122,8 @@ void HotspotController::runWholeLineCommand(HotspotCommand command) {
 // A command that could not be started leaves the window as it was before the click: the
 // clicked button gets its caption back, the only thing written before the command, and the
 // user is told.
-void HotspotController::commandNotRun(HotspotControl button, std::string_view captionBefore) {
+void HotspotController::restoreCaptionAndTell(HotspotControl button,
+                                              std::string_view captionBefore) {
     view_.setCaption(button, captionBefore);
     platform_.showMessage(commandNotRunMessage);
 }
@@ -136,7 +137,7 @@ bool HotspotController::runFieldCommand(HotspotCommand command, std::string_view
 }
 
 // After a create or a close the fields give way to two status lines in dark red.
-void HotspotController::hideFieldsForStatus() {
+void HotspotController::hideFieldsAndColourLabels() {
     view_.setVisible(nameEdit, false);
     view_.setVisible(passwordEdit, false);
     view_.setTextColour(nameLabel, statusTextColour);
@@ -169,10 +170,10 @@ void HotspotController::createHotspot(std::string_view captionBefore) {
     const Text expandedName = expandFieldText(name);
     const Text expandedKey = expandFieldText(password);
     if (!runFieldCommand(HotspotCommand::create, expandedName, expandedKey)) {
-        commandNotRun(createButton, captionBefore);
+        restoreCaptionAndTell(createButton, captionBefore);
         return;
     }
-    hideFieldsForStatus();
+    hideFieldsAndColourLabels();
     view_.setCaption(nameLabel, joinTexts(createdLineHead, expandedName, createdLineTail));
     view_.setCaption(passwordLabel, joinTexts(passwordLineHead, expandedKey));
     view_.setDisabled(wifiButton, false);
@@ -186,10 +187,10 @@ void HotspotController::closeHotspot() {
     const Text name = expandFieldText(view_.getText(nameEdit));
     const Text key = expandFieldText(view_.getText(passwordEdit));
     if (!runFieldCommand(HotspotCommand::close, name, key)) {
-        commandNotRun(createButton, closeHotspotCaption);
+        restoreCaptionAndTell(createButton, closeHotspotCaption);
         return;
     }
-    hideFieldsForStatus();
+    hideFieldsAndColourLabels();
     view_.setCaption(nameLabel, closedNameCaption);
     view_.setCaption(passwordLabel, closedPasswordCaption);
     view_.setDisabled(wifiButton, true);

@@ -66,8 +66,8 @@ private:
     // Whether the command could be started.
     [[nodiscard]] bool runFieldCommand(HotspotCommand command, std::string_view name,
                                        std::string_view key);
-    void commandNotRun(HotspotControl button, std::string_view captionBefore);
-    void hideFieldsForStatus();
+    void restoreCaptionAndTell(HotspotControl button, std::string_view captionBefore);
+    void hideFieldsAndColourLabels();
     template <class Procedure>
     void runToTheEndOrFail(Procedure procedure);
 

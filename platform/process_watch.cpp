@@ -13,7 +13,7 @@ constexpr UINT reminderMilliseconds = 1000;
 
 } // namespace
 
-std::uint32_t ProcessWatches::Watch::placeInEnds() noexcept {
+std::uint32_t ProcessWatches::Watch::takePlaceInEnds() noexcept {
     std::uint32_t seen = place.load();
     if (seen == 0) {
         const std::uint32_t next = ends->fetch_add(1) + 1;
@@ -46,7 +46,7 @@ void ProcessWatches::watch(KernelHandle process, CommandTag tag) {
 
 void CALLBACK ProcessWatches::ended(void* context, BOOLEAN /*timedOut*/) {
     auto* watch = static_cast<Watch*>(context);
-    watch->placeInEnds();
+    watch->takePlaceInEnds();
     PostMessageA(watch->window, processEndedMessage, 0, 0);
 }
 
@@ -62,7 +62,7 @@ std::optional<CommandEnd> ProcessWatches::takeFirstEnded() {
         if (WaitForSingleObject((*w)->process.get(), 0) != WAIT_OBJECT_0) {
             continue; // still running
         }
-        const std::uint32_t place = (*w)->placeInEnds();
+        const std::uint32_t place = (*w)->takePlaceInEnds();
         if (first == watches_.end() || place < firstPlace) {
             first = w;
             firstPlace = place;

@@ -69,9 +69,10 @@ private:
     // What the callback reads and writes: set before the wait is made. The wait is declared
     // last, so that it is removed before the process handle is closed.
     struct Watch {
-        // The watch's place in the order of ends, given by the first to see the end, the wait's
-        // callback or the window's thread: the next number of `ends`, from 1.
-        std::uint32_t placeInEnds() noexcept;
+        // The watch's place in the order of ends: the first to see the end, the wait's callback
+        // or the window's thread, takes the next number of `ends` (from 1) for it; later calls
+        // give the same place.
+        std::uint32_t takePlaceInEnds() noexcept;
 
         HWND window = nullptr;
         CommandTag tag = 0;

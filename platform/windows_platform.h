@@ -27,8 +27,8 @@ public:
     // The one library-function declaration: the skin library and its export, which attachSkin
     // calls. Without it attachSkin does nothing.
     void declareSkinFunction(std::string libraryName, std::string functionName);
-    // What the end-of-program clean-up releases before anything of its own: the loaded forms,
-    // while the skin library whose subclasses dress their windows is still loaded. An empty
+    // What the end-of-program clean-up releases before anything of its own: the main window,
+    // destroyed while the skin library whose subclasses dress it is still loaded. An empty
     // function releases nothing.
     void setFirstRelease(std::function<void()> release) { firstRelease_ = std::move(release); }
     // The window, of this thread, that hears of the end of each command started without waiting

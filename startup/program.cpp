@@ -10,13 +10,13 @@ namespace wavoro {
 Program::Program(WindowsPlatform& platform, const form::FormResources& resources)
     : platform_(platform), window_(form::mainWindowForm, resources, *this), view_(window_),
       controller_(view_, platform_) {
-    platform_.setFirstRelease([this] { window_.releaseForms(); });
+    platform_.setFirstRelease([this] { window_.destroyWindow(); });
 }
 
 // The window goes first, while the logic that its last events may reach is still there.
 Program::~Program() {
     platform_.setFirstRelease({});
-    window_.releaseForms();
+    window_.destroyWindow();
 }
 
 bool Program::load() {

@@ -125,7 +125,7 @@ MainWindow::MainWindow(std::span<const form::FormElement> form,
 }
 
 MainWindow::~MainWindow() {
-    releaseForms();
+    destroyWindow();
 }
 
 HWND MainWindow::handle() const {
@@ -168,7 +168,7 @@ bool MainWindow::load(CommandEndSink& commandEnds) {
     }
     for (std::size_t i = 1; i < elements_.size(); ++i) {
         if (!buildControl(i)) {
-            releaseForms();
+            destroyWindow();
             return false;
         }
         if constexpr (trace::enabled) {
@@ -431,7 +431,7 @@ void MainWindow::stackAndShowControls() {
     }
 }
 
-void MainWindow::releaseForms() {
+void MainWindow::destroyWindow() {
     if (HWND hwnd = handle()) {
         DestroyWindow(hwnd);
     }

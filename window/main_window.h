@@ -17,7 +17,8 @@
 
 namespace wavoro {
 
-// The three arguments of a mouse event; zero for the others.
+// What a bound event is raised with: the three arguments of a mouse event (zero for the other
+// events) and the command of a runCommand binding.
 struct FormEventArgs {
     int x = 0;
     int y = 0;
@@ -66,7 +67,7 @@ public:
     void refreshWindow(ElementId window) override;
     // Destroys the window, and its controls with it (also the end-of-program clean-up's first
     // step).
-    void releaseForms();
+    void destroyWindow();
 
 private:
     class Element;
@@ -98,7 +99,7 @@ private:
     [[nodiscard]] std::vector<std::size_t> currentFocusRing() const;
     [[nodiscard]] Element* elementOf(ElementId id) const;
     [[nodiscard]] Element* elementOfHandle(HWND hwnd) const;
-    void propertyChanged(Element& element, PropertyNumber property);
+    void showChangedProperty(Element& element, PropertyNumber property);
 
     std::span<const form::FormElement> form_;
     FormEventSink& events_;

@@ -146,7 +146,7 @@ LRESULT MainWindow::onControlMessage(Element& control, HWND hwnd, UINT message, 
     case WM_SETTEXT: {
         // The window text is the caption: a new one is drawn at once.
         const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
-        propertyChanged(control, control.roles.text);
+        showChangedProperty(control, control.roles.text);
         return result;
     }
     default:

@@ -206,7 +206,7 @@ void MainWindow::setControlProperty(ElementId window, ElementId control, Propert
         return;
     }
     element->value(property) = value;
-    propertyChanged(*element, property);
+    showChangedProperty(*element, property);
 }
 
 // The repainting the window has pending is done now, before the caller goes on.
@@ -220,7 +220,7 @@ void MainWindow::refreshWindow(ElementId window) {
 }
 
 // A stored property took a new value: the window shows it at once.
-void MainWindow::propertyChanged(Element& element, PropertyNumber property) {
+void MainWindow::showChangedProperty(Element& element, PropertyNumber property) {
     HWND hwnd = element.hwnd;
     if (hwnd == nullptr) {
         return;

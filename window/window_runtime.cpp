@@ -35,7 +35,7 @@ State& state() {
 
 constexpr char className[] = "WavoroForm";
 
-void forgetTopLevel(HWND hwnd) {
+void forgetTopLevelQuittingAfterLast(HWND hwnd) {
     auto& tops = state().topLevels;
     const auto before = tops.size();
     std::erase_if(tops, [hwnd](const TopLevel& t) { return t.hwnd == hwnd; });
@@ -61,7 +61,7 @@ LRESULT dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCDESTROY) {
         s.targets.erase(hwnd);
         target->onDestroyed(hwnd);
-        forgetTopLevel(hwnd);
+        forgetTopLevelQuittingAfterLast(hwnd);
     }
     return result;
 }
@@ -77,7 +77,7 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 
 } // namespace
 
-const char* windowClassName() {
+const char* registeredClassName() {
     static const bool registered = [] {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
@@ -93,7 +93,7 @@ const char* windowClassName() {
 }
 
 HWND createWindow(const CreateArgs& args) {
-    const char* cls = args.target != nullptr ? windowClassName() : args.systemClass;
+    const char* cls = args.target != nullptr ? registeredClassName() : args.systemClass;
     if (cls == nullptr) {
         return nullptr;
     }

@@ -84,9 +84,10 @@ public:
 
 namespace runtime {
 
-// The one window class of the runtime's windows and self-drawn controls: double-clicks,
-// redraw on resizing, the arrow cursor, no background brush. Registered on first use.
-[[nodiscard]] const char* windowClassName();
+// The name of the one window class of the runtime's windows and self-drawn controls, which the
+// first call registers (null when it cannot): double-clicks, redraw on resizing, the arrow
+// cursor, no background brush.
+[[nodiscard]] const char* registeredClassName();
 
 // What a window is made with. A window of the runtime's class has a target; a control of a
 // system class ("EDIT", "BUTTON") has the class name instead and no target.

@@ -28,7 +28,7 @@ inline void fillColour(HDC dc, const RECT& r, std::uint32_t colour) {
 }
 
 // A one-pixel outline of r in a skin colour.
-inline void frameColour(HDC dc, const RECT& r, std::uint32_t colour) {
+inline void drawOutline(HDC dc, const RECT& r, std::uint32_t colour) {
     fillColour(dc, {r.left, r.top, r.right, r.top + 1}, colour);
     fillColour(dc, {r.left, r.bottom - 1, r.right, r.bottom}, colour);
     fillColour(dc, {r.left, r.top, r.left + 1, r.bottom}, colour);

@@ -18,7 +18,7 @@ bool isClass(HWND hwnd, const char* name) {
     return GetClassNameA(hwnd, buffer, sizeof buffer) > 0 && lstrcmpiA(buffer, name) == 0;
 }
 
-BOOL CALLBACK dressChild(HWND hwnd, LPARAM) {
+BOOL CALLBACK dressOrRedrawChild(HWND hwnd, LPARAM) {
     if (isDressedControl(hwnd)) {
         InvalidateRect(hwnd, nullptr, TRUE);
         RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
@@ -28,9 +28,9 @@ BOOL CALLBACK dressChild(HWND hwnd, LPARAM) {
     return TRUE;
 }
 
-BOOL CALLBACK dressTop(HWND hwnd, LPARAM) {
+BOOL CALLBACK dressOrRedrawTop(HWND hwnd, LPARAM) {
     if (isDressedTopLevel(hwnd) || dressTopLevel(hwnd, GetMenu(hwnd) != nullptr)) {
-        EnumChildWindows(hwnd, dressChild, 0);
+        EnumChildWindows(hwnd, dressOrRedrawChild, 0);
         refreshFrame(hwnd);
     }
     return TRUE;
@@ -86,8 +86,8 @@ void undressControl(HWND hwnd) {
     }
 }
 
-void dressThreadWindows() {
-    EnumThreadWindows(GetCurrentThreadId(), dressTop, 0);
+void dressOrRedrawThreadWindows() {
+    EnumThreadWindows(GetCurrentThreadId(), dressOrRedrawTop, 0);
 }
 
 void undressThreadWindows() {

@@ -15,7 +15,7 @@ bool isDressedControl(HWND hwnd);
 void undressControl(HWND hwnd);
 // Dresses what is not yet dressed among the thread's windows and their children, and has the
 // ones already dressed redrawn (a new skin may have other metrics).
-void dressThreadWindows();
+void dressOrRedrawThreadWindows();
 // Removes every dressing of the thread's windows and restores their own look.
 void undressThreadWindows();
 

@@ -83,16 +83,16 @@ void paintEditBorder(HWND hwnd, const EditState& state, HDC clientDC = nullptr) 
                 FillRect(dc.get(), &side, brush);
             }
         }
-        frameColour(dc.get(), {0, 0, width, height}, colour);
+        drawOutline(dc.get(), {0, 0, width, height}, colour);
     } else if (state.borderInClient) {
         RECT rc{};
         GetClientRect(hwnd, &rc);
         if (clientDC != nullptr) {
-            frameColour(clientDC, rc, colour);
+            drawOutline(clientDC, rc, colour);
         } else {
             const gdi::WindowDc dc(hwnd, gdi::WindowDc::Area::client);
             if (dc.get() != nullptr) {
-                frameColour(dc.get(), rc, colour);
+                drawOutline(dc.get(), rc, colour);
             }
         }
     }
@@ -117,7 +117,7 @@ LRESULT onEditMessage(HWND hwnd, EditState& state, UINT message, WPARAM wParam, 
             RECT rc{};
             GetClientRect(hwnd, &rc);
             if (Engine* engine = Engine::current()) {
-                frameColour(reinterpret_cast<HDC>(wParam), rc,
+                drawOutline(reinterpret_cast<HDC>(wParam), rc,
                             editBorderColour(hwnd, state, engine->skin()));
             }
         }

@@ -7,7 +7,8 @@ namespace wavoro::skin {
 
 bool dressFrame(HWND hwnd);
 void undressFrame(HWND hwnd);
-// Redraws a dressed frame after the skin changed.
+// Has the window's frame laid out again and redrawn: after a new skin, and after the dressing
+// comes off.
 void refreshFrame(HWND hwnd);
 [[nodiscard]] bool isDressedTopLevel(HWND hwnd);
 

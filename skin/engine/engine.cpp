@@ -120,7 +120,7 @@ SkinError Engine::attach(const char* skinFile) {
         trace::mark("skin: window hook set, dwmapi.dll loaded");
     }
     theEngine->adopt(static_cast<LoadedSkin&&>(loaded), static_cast<gdi::Object<HFONT>&&>(font));
-    dressThreadWindows();
+    dressOrRedrawThreadWindows();
     trace::mark("skin: thread's windows dressed");
     return SkinError::None;
 }

@@ -230,7 +230,7 @@ std::vector<std::uint8_t> serializeContent(const SkinSource& source) {
     return out;
 }
 
-std::vector<std::uint8_t> buildContent(const SkinSource& source) {
+std::vector<std::uint8_t> buildCheckedContent(const SkinSource& source) {
     std::vector<std::uint8_t> out = serializeContent(source);
     // The engine's own checks (cross-limits between settings and images) apply here too.
     Skin check;

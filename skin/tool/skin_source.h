@@ -45,7 +45,7 @@ SkinSource parseSkinSource(std::string_view text, const FileReader& readFile);
 // The content bytes as laid out, unchecked; and checked the way the engine checks them
 // (throws std::runtime_error when the engine would refuse them).
 std::vector<std::uint8_t> serializeContent(const SkinSource& source);
-std::vector<std::uint8_t> buildContent(const SkinSource& source);
+std::vector<std::uint8_t> buildCheckedContent(const SkinSource& source);
 // The complete skin file around the content.
 std::vector<std::uint8_t> compressSkin(const std::vector<std::uint8_t>& content);
 

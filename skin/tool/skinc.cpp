@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         const auto dir = source.parent_path();
         const wavoro::skin::SkinSource skin = wavoro::skin::parseSkinSource(
             readText(source), [&](const std::string& name) { return readText(dir / name); });
-        const std::vector<std::uint8_t> content = wavoro::skin::buildContent(skin);
+        const std::vector<std::uint8_t> content = wavoro::skin::buildCheckedContent(skin);
         const std::vector<std::uint8_t> file = wavoro::skin::compressSkin(content);
 
         std::filesystem::create_directories(output.parent_path());

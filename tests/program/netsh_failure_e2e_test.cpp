@@ -111,7 +111,7 @@ public:
 struct NetshFailure : check::Fixture {
     NetshRun app;
 
-    void SetUp() override { ASSERT_TRUE(app.running()); }
+    void SetUp() override { ASSERT_TRUE(app.windowShown()); }
 };
 
 // Create, start, stop and close, each with a netsh that fails: after each click one box names

@@ -65,7 +65,10 @@ inline std::string netshRecorder() {
     return programDirectory() + "\\window_e2e\\netsh.exe";
 }
 
-inline std::string runDirectory() {
+// The directory the program runs from, made at the first call: a copy of the program and of its
+// failing-memory build, the recorder and a comctl32.dll that must never run or load there; and the
+// recorder put in place of the system's netsh.
+inline std::string preparedRunDirectory() {
     static const std::string directory = [] {
         char temp[MAX_PATH] = {};
         GetTempPathA(MAX_PATH, temp);
@@ -89,7 +92,7 @@ inline std::string runDirectory() {
 // tests told to prefer a comctl32.dll that a search by name finds to its own, as Windows does
 // with any library that is not one of its known ones (tests/program/CMakeLists.txt).
 inline std::string plantedComctl32Mark() {
-    return runDirectory() + "\\comctl32.dll.loaded";
+    return preparedRunDirectory() + "\\comctl32.dll.loaded";
 }
 
 // One run of the program.
@@ -102,7 +105,7 @@ public:
                      const char* arguments = nullptr) {
         DeleteFileA(commandLog().c_str());
         const char* program = memoryPlan != nullptr ? "wavoro_failing_memory.exe" : "wavoro.exe";
-        std::string command = "\"" + runDirectory() + "\\" + program + "\"";
+        std::string command = "\"" + preparedRunDirectory() + "\\" + program + "\"";
         if (arguments != nullptr) {
             command = command + " " + arguments;
         }
@@ -211,7 +214,8 @@ public:
         return code;
     }
 
-    [[nodiscard]] bool running() const { return window_ != nullptr; }
+    // Whether its window showed within the wait at the start (not whether the process still runs).
+    [[nodiscard]] bool windowShown() const { return window_ != nullptr; }
     [[nodiscard]] HANDLE process() const { return process_.get(); }
     [[nodiscard]] DWORD processId() const { return processId_; }
 
@@ -288,7 +292,7 @@ inline RECT clientArea(const Program& app, RECT r) {
 struct Wavoro : check::Fixture {
     Program app;
 
-    void SetUp() override { ASSERT_TRUE(app.running()); }
+    void SetUp() override { ASSERT_TRUE(app.windowShown()); }
 
     void type(const std::string& name, const std::string& password) const {
         app.type(nameEdit, name);

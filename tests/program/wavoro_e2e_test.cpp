@@ -243,7 +243,7 @@ bool dressed(HWND hwnd) {
 // the system directory. The window shows dressed, its controls subclassed, and a click still
 // runs its command line.
 TEST_F(Wavoro, Comctl32OnlyFromTheSystemDirectory) {
-    ASSERT_NE(GetFileAttributesA((runDirectory() + "\\comctl32.dll").c_str()),
+    ASSERT_NE(GetFileAttributesA((preparedRunDirectory() + "\\comctl32.dll").c_str()),
               INVALID_FILE_ATTRIBUTES)
         << "no comctl32.dll beside the program";
     ASSERT_TRUE(dressed(app.window()));
@@ -263,7 +263,7 @@ TEST_F(Wavoro, Comctl32OnlyFromTheSystemDirectory) {
 // gets the exact command line, and not once it has none, when the command cannot start and the
 // user is told so.
 TEST_F(Wavoro, NetshOnlyFromTheSystemDirectory) {
-    const std::string plantedRecord = runDirectory() + "\\netsh-commands.bin";
+    const std::string plantedRecord = preparedRunDirectory() + "\\netsh-commands.bin";
     create("HomeNet8", "12345678");
     ASSERT_TRUE(Program::waitForCommands(1));
     EXPECT_EQ(Program::commands()[0],
@@ -295,7 +295,7 @@ TEST_F(Wavoro, NetshOnlyFromTheSystemDirectory) {
 // end are as without it.
 TEST(Wavoro, ArgumentsAreIgnored) {
     Program app(nullptr, 30000, "/stop --name=Other \"C:\\no such\\win8.she\" 12345678 %s");
-    ASSERT_TRUE(app.running());
+    ASSERT_TRUE(app.windowShown());
     EXPECT_EQ(app.text(createButton), createCaption);
     EXPECT_EQ(app.text(nameEdit), "");
     EXPECT_EQ(app.text(passwordEdit), "");
@@ -316,7 +316,7 @@ TEST(Wavoro, ArgumentsAreIgnored) {
 // comctl32.dll is replaced for the test by one that refuses to load.
 TEST(Wavoro, AWindowThatCannotBeBuiltEndsWithTheRuntimeError) {
     const std::string system = netshDirectory() + "\\comctl32.dll";
-    const std::string kept = runDirectory() + "\\system-comctl32.dll";
+    const std::string kept = preparedRunDirectory() + "\\system-comctl32.dll";
     ASSERT_TRUE(CopyFileA(system.c_str(), kept.c_str(), FALSE));
     // Deleted and copied, never overwritten: the prefix shares its files with its base.
     const struct Restore {
@@ -332,7 +332,7 @@ TEST(Wavoro, AWindowThatCannotBeBuiltEndsWithTheRuntimeError) {
                           system.c_str(), FALSE));
 
     Program app;
-    EXPECT_FALSE(app.running()) << "the window showed";
+    EXPECT_FALSE(app.windowShown()) << "the window showed";
     EXPECT_EQ(app.answerMessageBox(), "错误|运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n");
     EXPECT_EQ(app.waitForExit(), 0xFFFFFFFFu);
 }
@@ -365,7 +365,7 @@ TEST(Wavoro, ExhaustedMemoryAtStartUp) {
     for (int blocks = 0; blocks < 1000; blocks += 4) {
         const std::string plan = "after:" + std::to_string(blocks);
         Program app(plan.c_str(), 10000);
-        if (app.running()) {
+        if (app.windowShown()) {
             PostMessageA(app.window(), WM_CLOSE, 0, 0);
             app.waitForExit();
             break;
@@ -394,12 +394,12 @@ TEST(Wavoro, ExhaustedMemoryInAClick) {
         {"", "HomeNet8", 1, LLONG_MAX},
         {"from:50000;", std::string(60000, 'n'), 60000, 60002},
     };
-    const std::string trigger = runDirectory() + "\\no-memory";
+    const std::string trigger = preparedRunDirectory() + "\\no-memory";
     for (const Row& row : rows) {
         DeleteFileA(trigger.c_str());
         const std::string plan = row.plan + "file:" + trigger;
         Program app(plan.c_str());
-        ASSERT_TRUE(app.running());
+        ASSERT_TRUE(app.windowShown());
         app.type(nameEdit, row.name);
         app.type(passwordEdit, "12345678");
         ASSERT_EQ(app.textLength(nameEdit), row.name.size());
@@ -418,11 +418,11 @@ TEST(Wavoro, ExhaustedMemoryInAClick) {
 // command line starts and no caption changes, though the wifi button's click would need only
 // the small blocks still to be had. The box stays until answered; then the process ends with -1.
 TEST(Wavoro, NothingRunsWhileTheRuntimeErrorBoxIsUp) {
-    const std::string trigger = runDirectory() + "\\no-memory";
+    const std::string trigger = preparedRunDirectory() + "\\no-memory";
     DeleteFileA(trigger.c_str());
     const std::string plan = "from:50000;file:" + trigger;
     Program app(plan.c_str());
-    ASSERT_TRUE(app.running());
+    ASSERT_TRUE(app.windowShown());
     app.type(nameEdit, std::string(60000, 'n'));
     app.type(passwordEdit, "12345678");
     createFile(trigger);

@@ -52,7 +52,7 @@ TEST(SkinFile, SmallSkinRoundTrips) {
 // Streams with an end marker (as LZMA1 encoders write by default) are read as well, and the
 // dictionary size field cannot make the reader reserve more than the content needs.
 TEST(SkinFile, AcceptsEndMarkerAndHugeDictionaryField) {
-    const Bytes content = buildContent(testing::smallSource());
+    const Bytes content = buildCheckedContent(testing::smallSource());
     lzma_options_lzma options;
     ASSERT_FALSE(lzma_lzma_preset(&options, 6));
     const lzma_filter filters[] = {{LZMA_FILTER_LZMA1, &options}, {LZMA_VLI_UNKNOWN, nullptr}};

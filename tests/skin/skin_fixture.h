@@ -34,7 +34,7 @@ inline SkinSource smallSource() {
 }
 
 inline std::vector<std::uint8_t> smallSkinFile() {
-    return compressSkin(buildContent(smallSource()));
+    return compressSkin(buildCheckedContent(smallSource()));
 }
 
 } // namespace wavoro::skin::testing

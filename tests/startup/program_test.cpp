@@ -58,7 +58,7 @@ TEST(Program, PropertyOperationsAreTheWindowsOwn) {
     RECT pending{};
     EXPECT_FALSE(GetUpdateRect(window.handle(), &pending, FALSE)) << "painted at once";
 
-    window.releaseForms();
+    window.destroyWindow();
     window.setControlProperty(w, form::nameLabelId, caption, Text("after"));
     EXPECT_EQ(window.getControlProperty(w, form::nameLabelId, caption),
               PropertyValue(Text("after")));
@@ -75,7 +75,7 @@ TEST(Program, TheEndOfACommandIsTakenThroughTheWindow) {
     ASSERT_TRUE(platform.runCommandLine("cmd.exe /c exit 3", 99));
     EXPECT_EQ(platform.watchedProcesses(), 1u);
     EXPECT_TRUE(waitUntil([&] { return platform.watchedProcesses() == 0; }, 10000, pump));
-    program.window().releaseForms();
+    program.window().destroyWindow();
     pump();
 }
 

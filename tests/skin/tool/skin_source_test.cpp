@@ -85,7 +85,7 @@ TEST(SkinSource, ReadsSettingsColoursAndImages) {
 
     // And the whole way to a file that loads.
     LoadedSkin loaded;
-    EXPECT_EQ(loadSkin(compressSkin(buildContent(source)), loaded), SkinError::None);
+    EXPECT_EQ(loadSkin(compressSkin(buildCheckedContent(source)), loaded), SkinError::None);
 }
 
 TEST(SkinSource, RefusesMistakesWithTheirLine) {
@@ -143,7 +143,7 @@ TEST(SkinSource, RefusesBrokenNetpbm) {
 TEST(SkinSource, BuildRefusesWhatTheEngineWouldRefuse) {
     SkinSource source = parseSkinSource(sourceText(), readFixture);
     source.settings[static_cast<std::size_t>(Setting::TitleIconSize)] = 30;
-    EXPECT_THROW((void)buildContent(source), std::runtime_error);
+    EXPECT_THROW((void)buildCheckedContent(source), std::runtime_error);
 }
 
 } // namespace
