@@ -14,7 +14,8 @@
 //                            it was loaded from, "-" when none)
 //   probe close              sends WM_CLOSE, as the close button does, to every visible main
 //                            window; prints "closed N"
-//   probe launch PROGRAM [MS]  starts PROGRAM, prints "visible_ms T", the time from the start
+//   probe launch PROGRAM [MS]  starts PROGRAM ("cannot start ERROR" when it cannot), prints
+//                            "visible_ms T", the time from the start
 //                            until its first window is visible; with MS, waits that long and
 //                            prints "working_set B" and "private_bytes B" of the program;
 //                            then closes that window and waits for the program to end
@@ -191,7 +192,7 @@ int launch(char* program, int lingerMs) {
     QueryPerformanceCounter(&start);
     if (!CreateProcessA(nullptr, program, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process)) {
-        std::printf("cannot start\n");
+        std::printf("cannot start %lu\n", GetLastError());
         return 1;
     }
     const wavoro::KernelHandle child(process.hProcess);
