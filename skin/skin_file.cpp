@@ -63,23 +63,6 @@ constexpr SettingRule kSettings[kSettingCount] = {
     colour(Setting::GroupFrame, "groupFrame"),
 };
 
-namespace {
-
-// Whether every rule of kSettings sits at the index of the setting it names. With one rule per
-// index, that is each setting exactly once: a rule moved, added or left out fails the build
-// instead of checking another setting's value.
-constexpr bool eachSettingRuleAtItsIndex() {
-    for (std::size_t i = 0; i < kSettingCount; ++i) {
-        if (kSettings[i].setting != static_cast<Setting>(i)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(eachSettingRuleAtItsIndex(), "kSettings must hold each Setting once, at its index");
-
-} // namespace
-
 constexpr ImageRule kImages[kImageCount] = {
     {Image::TitleActive, "titleActive", 1024, 64},
     {Image::TitleInactive, "titleInactive", 1024, 64},
@@ -91,16 +74,22 @@ constexpr ImageRule kImages[kImageCount] = {
 
 namespace {
 
-// Whether every rule of kImages sits at the index of the image it names, as for kSettings.
-constexpr bool eachImageRuleAtItsIndex() {
-    for (std::size_t i = 0; i < kImageCount; ++i) {
-        if (kImages[i].image != static_cast<Image>(i)) {
+// Whether every rule sits at the index of what it names (`key`: its setting or image). With one
+// rule per index, that is each one exactly once: a rule moved, added or left out fails the build
+// instead of checking another's value.
+template <class Rule, std::size_t count, class Key>
+constexpr bool eachRuleAtItsIndex(const Rule (&rules)[count], Key Rule::*key) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (rules[i].*key != static_cast<Key>(i)) {
             return false;
         }
     }
     return true;
 }
-static_assert(eachImageRuleAtItsIndex(), "kImages must hold each Image once, at its index");
+static_assert(eachRuleAtItsIndex(kSettings, &SettingRule::setting),
+              "kSettings must hold each Setting once, at its index");
+static_assert(eachRuleAtItsIndex(kImages, &ImageRule::image),
+              "kImages must hold each Image once, at its index");
 
 } // namespace
 
