@@ -3,6 +3,7 @@
 #include "common/little_endian.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace wavoro::payloads {
 
@@ -12,17 +13,20 @@ constexpr std::size_t headerSize = 6;
 constexpr std::size_t groupEntrySize = 14;
 constexpr std::size_t fileEntrySize = 16;
 
-void append32(std::vector<unsigned char>& out, std::uint32_t value) {
+void append32(Text& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<unsigned char>(value >> shift));
+        out.push_back(static_cast<char>(value >> shift));
     }
+}
+
+void append(Text& out, std::span<const unsigned char> bytes) {
+    out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 } // namespace
 
-std::vector<unsigned char>
-iconFileFromGroup(std::span<const unsigned char> group,
-                  const std::function<std::span<const unsigned char>(std::uint16_t)>& image) {
+Text iconFileFromGroup(std::span<const unsigned char> group,
+                       const std::function<std::span<const unsigned char>(std::uint16_t)>& image) {
     if (group.size() < headerSize || readU16(group, 0) != 0 || readU16(group, 2) != 1) {
         return {};
     }
@@ -44,20 +48,20 @@ iconFileFromGroup(std::span<const unsigned char> group,
         images.push_back(bytes);
         total += bytes.size();
     }
-    std::vector<unsigned char> out;
+    Text out;
     out.reserve(total);
-    out.insert(out.end(), group.begin(), group.begin() + headerSize);
+    append(out, group.first(headerSize));
     std::size_t offset = headerSize + count * fileEntrySize;
     for (std::size_t i = 0; i < count; ++i) {
         // width, height, colours, reserved, planes, bits and size stay; the number becomes
         // the file offset
         const auto entry = group.subspan(headerSize + i * groupEntrySize, groupEntrySize);
-        out.insert(out.end(), entry.begin(), entry.begin() + 12);
+        append(out, entry.first(12));
         append32(out, static_cast<std::uint32_t>(offset));
         offset += images[i].size();
     }
     for (const auto& bytes : images) {
-        out.insert(out.end(), bytes.begin(), bytes.end());
+        append(out, bytes);
     }
     return out;
 }

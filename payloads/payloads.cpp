@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <vector>
-
 namespace wavoro::payloads {
 
 // In the order in which the program stores them.
@@ -34,7 +32,7 @@ std::span<const unsigned char> resourceBytes(HRSRC resource) {
 
 // The icon file whose images make up the program's icon group, rebuilt from the resources:
 // the window's icon and the program file's icon are the same twelve images, carried once.
-std::vector<unsigned char> iconFileFromResources() {
+Text iconFileFromResources() {
     const auto group = resourceBytes(FindResourceA(nullptr, iconGroupName, RT_GROUP_ICON));
     return iconFileFromGroup(group, [](std::uint16_t id) {
         return resourceBytes(FindResourceA(nullptr, MAKEINTRESOURCEA(id), RT_ICON));
@@ -47,7 +45,7 @@ std::span<const unsigned char> bannerPicture() {
     return {carriedBannerPicture, carriedBannerPictureEnd};
 }
 
-std::vector<unsigned char> windowIcon() {
+Text windowIcon() {
     return iconFileFromResources();
 }
 

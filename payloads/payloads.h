@@ -3,9 +3,9 @@
 #pragma once
 
 #include "hotspot/embedded_blob.h"
+#include "hotspot/types.h"
 
 #include <span>
-#include <vector>
 
 namespace wavoro::payloads {
 
@@ -18,7 +18,7 @@ extern const char emptyText[];            // second argument of SkinH_AttachEx
 // Picture property of bannerPicture: a progressive JPEG, 450 x 115.
 std::span<const unsigned char> bannerPicture();
 // Icon property of MainWindow: an icon file with the twelve images of DEFAULT_ICON, rebuilt
-// from the resources at each call (the window keeps its own copy in its values).
-std::vector<unsigned char> windowIcon();
+// from the resources at each call, for the window to keep in its values.
+Text windowIcon();
 
 } // namespace wavoro::payloads

@@ -3,13 +3,15 @@
 #include "startup/startup.h"
 #include "window/banner_press.h"
 
+#include <utility>
+
 namespace wavoro {
 
 // The window is given this object before it is complete; it raises no event before it is
 // loaded.
-Program::Program(WindowsPlatform& platform, const form::FormResources& resources)
-    : platform_(platform), window_(form::mainWindowForm, resources, *this), view_(window_),
-      controller_(view_, platform_) {
+Program::Program(WindowsPlatform& platform, form::FormResources resources)
+    : platform_(platform), window_(form::mainWindowForm, std::move(resources), *this),
+      view_(window_), controller_(view_, platform_) {
     platform_.setFirstRelease([this] { window_.destroyWindow(); });
 }
 

@@ -18,7 +18,7 @@ class Program final : private FormEventSink {
 public:
     // Builds the window's elements (no window is made yet). For as long as the program exists,
     // the window's release is the first step of the platform's end-of-program clean-up.
-    Program(WindowsPlatform& platform, const form::FormResources& resources);
+    Program(WindowsPlatform& platform, form::FormResources resources);
     ~Program() override;
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

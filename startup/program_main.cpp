@@ -15,7 +15,7 @@
 
 #include <windows.h>
 
-#include <vector>
+#include <utility>
 
 namespace wavoro {
 
@@ -26,12 +26,9 @@ int runProgram(WindowsPlatform& platform) {
     platform.declareSkinFunction(skin_export::libraryName, skin_export::functionName);
     trace::mark("library function declared");
 
-    // The window keeps its own copy of the icon file in its values: this one goes once the
-    // forms are built.
-    std::vector<unsigned char> icon = payloads::windowIcon();
+    form::FormResources resources{payloads::bannerPicture(), payloads::windowIcon()};
     trace::mark("icon and banner read");
-    Program program(platform, form::FormResources{payloads::bannerPicture(), icon});
-    icon = std::vector<unsigned char>();
+    Program program(platform, std::move(resources));
     trace::mark("forms built");
 
     if (!program.load()) {

@@ -156,12 +156,12 @@ const Handler* boundHandler(const FormElement& element, int eventNumber) {
     return binding != nullptr ? &binding->handler : nullptr;
 }
 
-std::span<const unsigned char> FormResources::bytes(Bytes which) const {
+Text FormResources::take(Bytes which) {
     switch (which) {
     case Bytes::bannerPicture:
-        return bannerPicture;
+        return {reinterpret_cast<const char*>(bannerPicture.data()), bannerPicture.size()};
     case Bytes::windowIcon:
-        return windowIcon;
+        return std::exchange(windowIcon, Text());
     case Bytes::none:
         break;
     }
@@ -227,9 +227,7 @@ WAVORO_FORM_KINDS(WAVORO_KIND_TABLE)
 // Collects numbered values in order, each as its type is stored.
 class Numbered {
 public:
-    explicit Numbered(const FormResources& resources) : resources_(resources) {
-        values_.reserve(32);
-    }
+    explicit Numbered(FormResources& resources) : resources_(resources) { values_.reserve(32); }
 
     void add(std::string_view text) {
         if (text.empty()) {
@@ -243,15 +241,19 @@ public:
     void add(int number) { values_.emplace_back(std::int64_t{number}); }
     void add(std::uint32_t colour) { values_.emplace_back(std::int64_t{colour}); }
     void add(Bytes which) {
-        const auto data = resources_.bytes(which);
-        add(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+        Text bytes = resources_.take(which);
+        if (bytes.empty()) {
+            values_.emplace_back(std::monostate{});
+        } else {
+            values_.emplace_back(std::move(bytes));
+        }
     }
     void add(field::live /*unused*/) { values_.emplace_back(std::monostate{}); }
 
     std::vector<PropertyValue> take() { return std::move(values_); }
 
 private:
-    const FormResources& resources_;
+    FormResources& resources_;
     std::vector<PropertyValue> values_;
 };
 
@@ -269,7 +271,7 @@ std::span<const KindProperty> kindProperties(ElementKind kind) {
 }
 
 std::vector<PropertyValue> numberedProperties(const FormElement& element,
-                                              const FormResources& resources) {
+                                              FormResources& resources) {
     Numbered n(resources);
 #define WAVORO_ADD_COMMON(name, number, field) n.add(element.field);
     WAVORO_FORM_COMMON_PROPERTIES(WAVORO_ADD_COMMON)

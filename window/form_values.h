@@ -190,17 +190,21 @@ extern const std::array<FormElement, 10> mainWindowForm;
 [[nodiscard]] const EventBinding* boundEvent(const FormElement& element, int eventNumber);
 [[nodiscard]] const Handler* boundHandler(const FormElement& element, int eventNumber);
 
-// The bytes behind the byte-valued properties, handed over by the program when it loads the form.
+// The bytes behind the byte-valued properties, handed over by the program when it loads the
+// form. The picture is the program's constant data, which each value copies; the icon file is
+// built for the form and moved into its value, so that its 356 KiB are in memory once.
 struct FormResources {
     std::span<const unsigned char> bannerPicture;
-    std::span<const unsigned char> windowIcon;
+    Text windowIcon;
 
-    [[nodiscard]] std::span<const unsigned char> bytes(Bytes which) const;
+    // The value of a byte-valued property. The icon file goes to the first element that asks
+    // for it (the form names it once) and leaves this empty.
+    [[nodiscard]] Text take(Bytes which);
 };
 
 // Every property of an element by number: index 0 to 7 the common ones, then the kind's own.
 // Flags are bool, numbers and colours int64, texts and bytes Text (none when empty).
 [[nodiscard]] std::vector<PropertyValue> numberedProperties(const FormElement& element,
-                                                            const FormResources& resources);
+                                                            FormResources& resources);
 
 } // namespace wavoro::form

@@ -114,8 +114,8 @@ bool MainWindow::subclassMessage(Element& control, HWND hwnd, UINT message, WPAR
     return false;
 }
 
-MainWindow::MainWindow(std::span<const form::FormElement> form,
-                       const form::FormResources& resources, FormEventSink& events)
+MainWindow::MainWindow(std::span<const form::FormElement> form, form::FormResources resources,
+                       FormEventSink& events)
     : form_(form), events_(events) {
     elements_.reserve(form.size());
     for (std::size_t i = 0; i < form.size(); ++i) {

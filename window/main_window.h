@@ -36,9 +36,9 @@ public:
 // The window answers the control property operations and the repainting itself.
 class MainWindow final : public ControlProperties, private KeyFilter {
 public:
-    // form: the window element first, then its controls in form order. resources: read here
-    // only, the window keeps its own copies of the bytes in its values.
-    MainWindow(std::span<const form::FormElement> form, const form::FormResources& resources,
+    // form: the window element first, then its controls in form order. resources: the window
+    // keeps the bytes in its values (the icon file taken over, the picture copied).
+    MainWindow(std::span<const form::FormElement> form, form::FormResources resources,
                FormEventSink& events);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;

@@ -48,11 +48,12 @@ Resources resourcesOf(const Bytes& file) {
 }
 
 Bytes rebuild(const Resources& r) {
-    return wavoro::payloads::iconFileFromGroup(r.group, [&r](std::uint16_t id) {
+    const auto file = wavoro::payloads::iconFileFromGroup(r.group, [&r](std::uint16_t id) {
         const auto it = r.icons.find(id);
         return it == r.icons.end() ? std::span<const unsigned char>{}
                                    : std::span<const unsigned char>(it->second);
     });
+    return {file.begin(), file.end()};
 }
 
 TEST(IconFileFromGroup, GivesBackTheCommittedIconFile) {

@@ -20,6 +20,9 @@ using wavoro::test::readFile;
 Bytes bytesOf(std::span<const unsigned char> span) {
     return {span.begin(), span.end()};
 }
+Bytes bytesOf(const wavoro::Text& text) {
+    return {text.begin(), text.end()};
+}
 
 std::uint32_t dimensionCount(const wavoro::EmbeddedBlob& blob) {
     return wavoro::readU32(blob.raw);

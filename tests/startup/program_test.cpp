@@ -19,8 +19,7 @@ namespace {
 using namespace test;
 
 form::FormResources programResources() {
-    static const std::vector<unsigned char> icon = payloads::windowIcon();
-    return {payloads::bannerPicture(), icon};
+    return {payloads::bannerPicture(), payloads::windowIcon()};
 }
 
 std::string windowText(HWND hwnd) {

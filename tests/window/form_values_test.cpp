@@ -21,7 +21,7 @@ const FormElement& element(ElementId id) {
     return *e;
 }
 
-PropertyValue numbered(ElementId id, PropertyNumber n, const FormResources& resources = {}) {
+PropertyValue numbered(ElementId id, PropertyNumber n, FormResources resources = {}) {
     const auto values = numberedProperties(element(id), resources);
     EXPECT_LT(static_cast<std::size_t>(n), values.size());
     return values.at(static_cast<std::size_t>(n));
@@ -96,18 +96,30 @@ TEST(FormValues, EveryKindHasAllItsNumberedProperties) {
         {bannerPictureId, 15}, {inputGroupId, 13}, {footerLabelId, 15},
     };
     for (const auto& [id, count] : counts) {
-        EXPECT_EQ(numberedProperties(element(id), {}).size(), count) << element(id).role;
+        FormResources none;
+        EXPECT_EQ(numberedProperties(element(id), none).size(), count) << element(id).role;
     }
 }
 
 TEST(FormValues, ByteValuedPropertiesComeFromTheResources) {
     const unsigned char jpeg[] = {0xFF, 0xD8, 0xFF, 0xD9};
-    const unsigned char icon[] = {0, 0, 1, 0, 0, 0};
-    const FormResources resources{jpeg, icon};
+    const FormResources resources{jpeg, Text("\0\0\1\0\0\0", 6)};
     EXPECT_EQ(numbered(bannerPictureId, prop::picBox::picture, resources),
               PropertyValue(Text("\xFF\xD8\xFF\xD9", 4)));
     EXPECT_EQ(numbered(mainWindowId, prop::window::icon, resources),
               PropertyValue(Text("\0\0\1\0\0\0", 6)));
+    // Built for the whole form, the icon file is handed over to the window's value, not copied:
+    // no other element has it, and nothing of it is left behind.
+    FormResources once{jpeg, Text("\0\0\1\0\0\0", 6)};
+    const std::size_t iconIndex = static_cast<std::size_t>(prop::window::icon);
+    for (const FormElement& e : mainWindowForm) {
+        const auto values = numberedProperties(e, once);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const bool isIcon = values[i] == PropertyValue(Text("\0\0\1\0\0\0", 6));
+            EXPECT_EQ(isIcon, e.id == mainWindowId && i == iconIndex) << e.role << " " << i;
+        }
+    }
+    EXPECT_TRUE(once.windowIcon.empty());
     // Without data the properties are none, and so are the fonts and sounds everywhere.
     EXPECT_EQ(numbered(bannerPictureId, prop::picBox::picture), PropertyValue{});
     EXPECT_EQ(numbered(mainWindowId, prop::window::backgroundSound, resources), PropertyValue{});

@@ -88,8 +88,9 @@ void pump(int milliseconds = 150) {
 
 struct MainWindowTest : check::Fixture {
     void load(std::span<const unsigned char> banner, std::span<const unsigned char> icon) {
-        window = std::make_unique<MainWindow>(form::mainWindowForm,
-                                              form::FormResources{banner, icon}, sink);
+        window = std::make_unique<MainWindow>(
+            form::mainWindowForm, form::FormResources{banner, Text(icon.begin(), icon.end())},
+            sink);
         ASSERT_TRUE(window->load(ends));
         ASSERT_NE(window->handle(), nullptr);
         SetForegroundWindow(window->handle());
@@ -735,8 +736,8 @@ TEST_F(MainWindowTest, RunCommandBindingHandsItsCommandOn) {
             e.events = runStop;
         }
     }
-    window =
-        std::make_unique<MainWindow>(form, form::FormResources{bannerJpeg(), testIcon()}, sink);
+    window = std::make_unique<MainWindow>(
+        form, form::FormResources{bannerJpeg(), Text(testIcon().begin(), testIcon().end())}, sink);
     ASSERT_TRUE(window->load(ends));
     SendMessageA(control(form::wifiButtonId), BM_CLICK, 0, 0);
     EXPECT_EQ(sink.events.back(), Handler::runCommand);
@@ -807,8 +808,9 @@ TEST_F(MainWindowTest, AControlThatCannotBeSubclassedMeansNoWindow) {
     for (const int succeeding : {0, subclassed - 1}) {
         sink.events.clear();
         const FailingSubclass failing(succeeding);
-        window = std::make_unique<MainWindow>(form::mainWindowForm,
-                                              form::FormResources{bannerJpeg(), testIcon()}, sink);
+        window = std::make_unique<MainWindow>(
+            form::mainWindowForm,
+            form::FormResources{bannerJpeg(), Text(testIcon().begin(), testIcon().end())}, sink);
         EXPECT_FALSE(window->load(ends)) << "subclassing fails after " << succeeding << " controls";
         EXPECT_EQ(window->handle(), nullptr);
         EXPECT_FALSE(runtime::anyTopLevelWindow());
@@ -820,8 +822,9 @@ TEST_F(MainWindowTest, AControlThatCannotBeSubclassedMeansNoWindow) {
     {
         sink.events.clear();
         subclassFunctions() = {};
-        window = std::make_unique<MainWindow>(form::mainWindowForm,
-                                              form::FormResources{bannerJpeg(), testIcon()}, sink);
+        window = std::make_unique<MainWindow>(
+            form::mainWindowForm,
+            form::FormResources{bannerJpeg(), Text(testIcon().begin(), testIcon().end())}, sink);
         EXPECT_FALSE(window->load(ends)) << "without comctl32";
         subclassFunctions() = FailingSubclass::real;
         EXPECT_TRUE(sink.events.empty());
