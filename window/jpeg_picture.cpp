@@ -42,7 +42,7 @@ struct Decoder {
 
 // The two steps that call into libjpeg hold no object with a destructor, so a jump out of
 // libjpeg skips nothing.
-bool startDecoding(Decoder& decoder, const unsigned char* bytes, unsigned long size) {
+bool readHeader(Decoder& decoder, const unsigned char* bytes, unsigned long size) {
     if (setjmp(decoder.errors.jump) != 0) {
         return false;
     }
@@ -52,11 +52,15 @@ bool startDecoding(Decoder& decoder, const unsigned char* bytes, unsigned long s
         return false;
     }
     decoder.info.out_color_space = JCS_EXT_BGRX;
-    return jpeg_start_decompress(&decoder.info) != 0;
+    jpeg_calc_output_dimensions(&decoder.info);
+    return true;
 }
 
 bool readRows(Decoder& decoder, std::uint8_t* pixels, std::size_t stride) {
     if (setjmp(decoder.errors.jump) != 0) {
+        return false;
+    }
+    if (jpeg_start_decompress(&decoder.info) == 0) {
         return false;
     }
     while (decoder.info.output_scanline < decoder.info.output_height) {
@@ -77,7 +81,7 @@ std::optional<DecodedPicture> decodeJpeg(std::span<const unsigned char> bytes) {
         return std::nullopt;
     }
     Decoder decoder;
-    if (!startDecoding(decoder, bytes.data(), static_cast<unsigned long>(bytes.size()))) {
+    if (!readHeader(decoder, bytes.data(), static_cast<unsigned long>(bytes.size()))) {
         return std::nullopt;
     }
     constexpr JDIMENSION limit = 1 << 14; // far beyond any banner; keeps the sizes in int
@@ -89,6 +93,9 @@ std::optional<DecodedPicture> decodeJpeg(std::span<const unsigned char> bytes) {
     picture.width = static_cast<int>(decoder.info.output_width);
     picture.height = static_cast<int>(decoder.info.output_height);
     const std::size_t stride = std::size_t{decoder.info.output_width} * 4;
+    // The rows are taken before libjpeg's working memory (for a progressive picture a buffer
+    // of the whole image), so what the decoder frees at its end leaves no hole below the
+    // picture that stays.
     try {
         picture.pixels.resize(stride * decoder.info.output_height);
     } catch (const std::bad_alloc&) {
