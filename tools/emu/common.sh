@@ -49,12 +49,15 @@ emu_qemu() {
         flock $lock
     fi
     # The kernel hangs under KVM and 32-bit wine dies on other CPU models: TCG with qemu64.
+    # A program's memory in pages of 4 KiB, as on Windows and on this machine: with Debian's
+    # default (transparent huge pages always), a touched stretch of 2 MiB of a program's memory
+    # may come as one page, so what the program holds would jump by 2 MiB in some runs.
     timeout --kill-after=10 "$limit" qemu-system-x86_64 \
         -accel tcg,thread=multi -cpu qemu64 -smp 2 -m 3072 \
         -nodefaults -no-user-config -display none -no-reboot -nic none \
         -serial "file:$out/console.log" \
         -kernel "$emu_image/vmlinuz" -initrd "$emu_image/initrd.img" \
-        -append "root=/dev/vda ro console=ttyS0 panic=-1 quiet init=/sbin/wavoro-init wavoro.tree=$tree wavoro.job=$job wavoro.args=$args" \
+        -append "root=/dev/vda ro console=ttyS0 panic=-1 quiet transparent_hugepage=madvise init=/sbin/wavoro-init wavoro.tree=$tree wavoro.job=$job wavoro.args=$args" \
         -drive "file=$emu_image/root.img,if=virtio,format=raw,readonly=on" \
         "${prefix_drive[@]}" \
         -virtfs "local,path=$tree,mount_tag=tree,security_model=none" \
