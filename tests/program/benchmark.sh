@@ -6,7 +6,8 @@
 # otherwise inside the emulated PC: tools/win32-way.sh, WAVORO_EMULATED=1 takes the PC) and for
 # the 64-bit twin under wine64 here; prints both ratios, the memory of the programs once their
 # windows show, and the sizes of the product, its skin engine and its skin file.
-#   tests/program/benchmark.sh [RUNS]     RUNS per program and place, at least 10 (default 10)
+#   tests/program/benchmark.sh [RUNS]     RUNS per program and place, at least 10 (default 20:
+#                                         medians of ten move by several per cent between runs)
 # With --trace, also prints in both places the start-up trace of the traced builds (5 runs):
 #   tests/program/benchmark.sh --trace [RUNS]
 set -uo pipefail
@@ -30,7 +31,7 @@ if [ "${1:-}" = --trace ]; then
     trace=1
     shift
 fi
-runs=${1:-10}
+runs=${1:-20}
 if [ "$runs" -lt 10 ]; then
     echo "benchmark: at least 10 runs each" >&2
     exit 2
