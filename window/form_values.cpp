@@ -229,30 +229,26 @@ class Numbered {
 public:
     explicit Numbered(FormResources& resources) : resources_(resources) { values_.reserve(32); }
 
-    void add(std::string_view text) {
-        if (text.empty()) {
-            values_.emplace_back(std::monostate{});
-        } else {
-            values_.emplace_back(Text(text));
-        }
-    }
+    void add(std::string_view text) { store(Text(text)); }
     void add(const char*) = delete; // a text is a std::string_view, not a flag
     void add(bool flag) { values_.emplace_back(flag); }
     void add(int number) { values_.emplace_back(std::int64_t{number}); }
     void add(std::uint32_t colour) { values_.emplace_back(std::int64_t{colour}); }
-    void add(Bytes which) {
-        Text bytes = resources_.take(which);
-        if (bytes.empty()) {
-            values_.emplace_back(std::monostate{});
-        } else {
-            values_.emplace_back(std::move(bytes));
-        }
-    }
+    void add(Bytes which) { store(resources_.take(which)); }
     void add(field::live /*unused*/) { values_.emplace_back(std::monostate{}); }
 
     std::vector<PropertyValue> take() { return std::move(values_); }
 
 private:
+    // A text or bytes: none when empty.
+    void store(Text text) {
+        if (text.empty()) {
+            values_.emplace_back(std::monostate{});
+        } else {
+            values_.emplace_back(std::move(text));
+        }
+    }
+
     FormResources& resources_;
     std::vector<PropertyValue> values_;
 };

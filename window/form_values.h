@@ -192,7 +192,7 @@ extern const std::array<FormElement, 10> mainWindowForm;
 
 // The bytes behind the byte-valued properties, handed over by the program when it loads the
 // form. The picture is the program's constant data, which each value copies; the icon file is
-// built for the form and moved into its value, so that its 356 KiB are in memory once.
+// built for the form and moved into its value, so that it is in memory once.
 struct FormResources {
     std::span<const unsigned char> bannerPicture;
     Text windowIcon;

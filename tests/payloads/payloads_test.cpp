@@ -17,11 +17,8 @@ using Bytes = std::vector<unsigned char>;
 
 using wavoro::test::readFile;
 
-Bytes bytesOf(std::span<const unsigned char> span) {
-    return {span.begin(), span.end()};
-}
-Bytes bytesOf(const wavoro::Text& text) {
-    return {text.begin(), text.end()};
+Bytes bytesOf(const auto& bytes) {
+    return {bytes.begin(), bytes.end()};
 }
 
 std::uint32_t dimensionCount(const wavoro::EmbeddedBlob& blob) {

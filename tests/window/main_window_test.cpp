@@ -48,6 +48,12 @@ const std::vector<unsigned char>& testIcon() {
     return fixture("icon.ico");
 }
 
+// The form's resources with a copy of the icon file, which the window takes over.
+form::FormResources resources(std::span<const unsigned char> banner,
+                              std::span<const unsigned char> icon) {
+    return {banner, Text(icon.begin(), icon.end())};
+}
+
 class RecordingSink : public FormEventSink {
 public:
     void onFormEvent(Handler handler, const FormEventArgs& args) override {
@@ -88,9 +94,7 @@ void pump(int milliseconds = 150) {
 
 struct MainWindowTest : check::Fixture {
     void load(std::span<const unsigned char> banner, std::span<const unsigned char> icon) {
-        window = std::make_unique<MainWindow>(
-            form::mainWindowForm, form::FormResources{banner, Text(icon.begin(), icon.end())},
-            sink);
+        window = std::make_unique<MainWindow>(form::mainWindowForm, resources(banner, icon), sink);
         ASSERT_TRUE(window->load(ends));
         ASSERT_NE(window->handle(), nullptr);
         SetForegroundWindow(window->handle());
@@ -736,8 +740,7 @@ TEST_F(MainWindowTest, RunCommandBindingHandsItsCommandOn) {
             e.events = runStop;
         }
     }
-    window = std::make_unique<MainWindow>(
-        form, form::FormResources{bannerJpeg(), Text(testIcon().begin(), testIcon().end())}, sink);
+    window = std::make_unique<MainWindow>(form, resources(bannerJpeg(), testIcon()), sink);
     ASSERT_TRUE(window->load(ends));
     SendMessageA(control(form::wifiButtonId), BM_CLICK, 0, 0);
     EXPECT_EQ(sink.events.back(), Handler::runCommand);
@@ -808,9 +811,8 @@ TEST_F(MainWindowTest, AControlThatCannotBeSubclassedMeansNoWindow) {
     for (const int succeeding : {0, subclassed - 1}) {
         sink.events.clear();
         const FailingSubclass failing(succeeding);
-        window = std::make_unique<MainWindow>(
-            form::mainWindowForm,
-            form::FormResources{bannerJpeg(), Text(testIcon().begin(), testIcon().end())}, sink);
+        window = std::make_unique<MainWindow>(form::mainWindowForm,
+                                              resources(bannerJpeg(), testIcon()), sink);
         EXPECT_FALSE(window->load(ends)) << "subclassing fails after " << succeeding << " controls";
         EXPECT_EQ(window->handle(), nullptr);
         EXPECT_FALSE(runtime::anyTopLevelWindow());
@@ -822,9 +824,8 @@ TEST_F(MainWindowTest, AControlThatCannotBeSubclassedMeansNoWindow) {
     {
         sink.events.clear();
         subclassFunctions() = {};
-        window = std::make_unique<MainWindow>(
-            form::mainWindowForm,
-            form::FormResources{bannerJpeg(), Text(testIcon().begin(), testIcon().end())}, sink);
+        window = std::make_unique<MainWindow>(form::mainWindowForm,
+                                              resources(bannerJpeg(), testIcon()), sink);
         EXPECT_FALSE(window->load(ends)) << "without comctl32";
         subclassFunctions() = FailingSubclass::real;
         EXPECT_TRUE(sink.events.empty());
