@@ -63,20 +63,33 @@ void Canvas::stretch(const ImageView& image, Box box) {
     // in 1/256ths across a window 32,767 pixels wide takes more than 31 bits.
     const std::int64_t w = std::int64_t{box.right} - box.left;
     const std::int64_t h = std::int64_t{box.bottom} - box.top;
+    // The position of pixel i of the box in source columns, in 1/256ths, is
+    // i * lastColumn * 256 / (w - 1): the first and last pixels of the box take the first and
+    // last columns exactly. Along a row it is stepped by whole and remainder, without a
+    // division per pixel.
     const std::int64_t lastColumn = image.width - 1;
+    const std::int64_t divisor = w > 1 ? w - 1 : 1;
+    const std::int64_t step = w > 1 ? lastColumn * 256 : 0;
+    const std::int64_t first = (std::int64_t{c.left} - box.left) * step;
+    const std::int64_t stepWhole = step / divisor;
+    const std::int64_t stepRest = step % divisor;
     for (int y = c.top; y < c.bottom; ++y) {
         const auto sy = static_cast<int>((std::int64_t{y} - box.top) * image.height / h);
+        std::int64_t pos = first / divisor;
+        std::int64_t rest = first % divisor;
         for (int x = c.left; x < c.right; ++x) {
-            // Position in source columns, in 1/256ths: the first and last pixels of the box
-            // take the first and last columns exactly.
-            const std::int64_t pos =
-                w > 1 ? (std::int64_t{x} - box.left) * lastColumn * 256 / (w - 1) : 0;
             const auto sx = static_cast<int>(pos >> 8);
             const auto frac = static_cast<int>(pos & 0xFF);
             const std::uint32_t left = image.pixel(sx, sy) & 0xFFFFFF;
             const std::uint32_t right =
                 sx + 1 < image.width ? image.pixel(sx + 1, sy) & 0xFFFFFF : left;
             pixels_[y * width_ + x] = mix(left, right, frac);
+            pos += stepWhole;
+            rest += stepRest;
+            if (rest >= divisor) {
+                rest -= divisor;
+                ++pos;
+            }
         }
     }
 }

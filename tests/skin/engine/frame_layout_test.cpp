@@ -273,6 +273,38 @@ TEST(Canvas, StretchAcrossTheWidestWindows) {
     EXPECT_EQ(canvas.at(3, 0), column(columns - 1));
 }
 
+// Each pixel of a stretched row takes the columns at i * lastColumn * 256 / (w - 1), in 1/256ths,
+// however wide the box and wherever it starts, also left of the canvas.
+TEST(Canvas, StretchedColumnsAreWhereTheirPositionsSay) {
+    constexpr int columns = 150;
+    std::vector<std::uint8_t> bytes;
+    const auto column = [](int i) { return static_cast<std::uint32_t>(i * 0x010305 % 0xFFFFFF); };
+    for (int i = 0; i < columns; ++i) {
+        const std::uint32_t p = column(i) | 0xFF000000;
+        for (int b = 0; b < 4; ++b) {
+            bytes.push_back(static_cast<std::uint8_t>(p >> (8 * b)));
+        }
+    }
+    const ImageView image{columns, 1, bytes.data()};
+    constexpr int canvasWidth = 1200;
+    for (const int width : {1, 2, 3, 149, 150, 151, 456, 1023, 5000}) {
+        for (const int left : {0, 7, -1, -4321}) {
+            SCOPED_TRACE(testing::Message() << width << " from " << left);
+            std::vector<std::uint32_t> px(canvasWidth, 0x123456);
+            Canvas canvas(px.data(), canvasWidth, 1);
+            canvas.stretch(image, {left, 0, left + width, 1});
+            for (int x = std::max(left, 0); x < std::min(left + width, canvasWidth); ++x) {
+                const std::int64_t pos =
+                    width > 1 ? std::int64_t{x - left} * (columns - 1) * 256 / (width - 1) : 0;
+                const auto sx = static_cast<int>(pos >> 8);
+                const std::uint32_t right = column(std::min(sx + 1, columns - 1));
+                ASSERT_EQ(canvas.at(x, 0), mix(column(sx), right, static_cast<int>(pos & 0xFF)))
+                    << x;
+            }
+        }
+    }
+}
+
 TEST(Canvas, ColoursAndPixelsSwapRedAndBlue) {
     EXPECT_EQ(pixelOf(0x00A61F5A), 0x5A1FA6u);
     EXPECT_EQ(mix(0x000000, 0xFFFFFF, 128), 0x808080u);
