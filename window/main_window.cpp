@@ -179,6 +179,11 @@ bool MainWindow::load(CommandEndSink& commandEnds) {
     }
     stackAndShowControls();
     trace::mark("controls stacked and shown inside the hidden window");
+    if (!watchControls()) {
+        destroyWindow();
+        return false;
+    }
+    trace::mark("controls watched");
 
     Element& window = *elements_[0];
     raise(window, form::event::created);
@@ -376,12 +381,6 @@ bool MainWindow::buildControl(std::size_t index) {
     }
     control.hwnd = hwnd;
     if (!control.selfDrawn()) {
-        // A control that cannot be watched would lose its painting and its keys: the window
-        // cannot be built.
-        if (!setWindowSubclass(hwnd, controlSubclass, controlSubclassId,
-                               reinterpret_cast<DWORD_PTR>(&control))) {
-            return false;
-        }
         SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.textFont()), FALSE);
     }
     if (control.kind() == ElementKind::editBox) {
@@ -431,9 +430,29 @@ void MainWindow::stackAndShowControls() {
     }
 }
 
+// The system-class controls are watched once they are set up and shown: nothing of the hidden
+// window is painted or typed into before, and what setting them up sends them does not pass
+// through the subclass. A control that cannot be watched would lose its painting and its keys:
+// the window cannot be built.
+bool MainWindow::watchControls() {
+    for (std::size_t i = 1; i < elements_.size(); ++i) {
+        Element& control = *elements_[i];
+        if (!control.selfDrawn() &&
+            !setWindowSubclass(control.hwnd, controlSubclass, controlSubclassId,
+                               reinterpret_cast<DWORD_PTR>(&control))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void MainWindow::destroyWindow() {
     if (HWND hwnd = handle()) {
         DestroyWindow(hwnd);
+    }
+    // The controls went with the window, also those not watched yet, which could not say so.
+    for (const auto& element : elements_) {
+        element->hwnd = nullptr;
     }
 }
 

@@ -77,6 +77,7 @@ private:
     bool buildControl(std::size_t index);
     void applyWindowIcons();
     void stackAndShowControls();
+    bool watchControls();
 
     LRESULT onWindowMessage(Element& window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onControlMessage(Element& control, HWND hwnd, UINT message, WPARAM wParam,
