@@ -18,12 +18,28 @@ bool isClass(HWND hwnd, const char* name) {
     return GetClassNameA(hwnd, buffer, sizeof buffer) > 0 && lstrcmpiA(buffer, name) == 0;
 }
 
+// Dresses a control that wears no dressing yet (each question to a window passes its whole
+// chain of subclasses, so it is asked once).
+bool dressUndressed(HWND hwnd, bool created, DWORD createStyle) {
+    if (isClass(hwnd, "Button")) {
+        const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+        if ((style & BS_TYPEMASK) == BS_GROUPBOX) {
+            return dressGroup(hwnd);
+        }
+        return isPushButton(style) && dressButton(hwnd);
+    }
+    if (isClass(hwnd, "Edit")) {
+        return dressEdit(hwnd, created, createStyle);
+    }
+    return false;
+}
+
 BOOL CALLBACK dressOrRedrawChild(HWND hwnd, LPARAM) {
     if (isDressedControl(hwnd)) {
         InvalidateRect(hwnd, nullptr, TRUE);
         RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     } else {
-        dressControl(hwnd, false, 0);
+        dressUndressed(hwnd, false, 0);
     }
     return TRUE;
 }
@@ -59,20 +75,7 @@ bool dressTopLevel(HWND hwnd, bool hasMenu) {
 }
 
 bool dressControl(HWND hwnd, bool created, DWORD createStyle) {
-    if (isDressedControl(hwnd)) {
-        return false;
-    }
-    if (isClass(hwnd, "Button")) {
-        const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
-        if ((style & BS_TYPEMASK) == BS_GROUPBOX) {
-            return dressGroup(hwnd);
-        }
-        return isPushButton(style) && dressButton(hwnd);
-    }
-    if (isClass(hwnd, "Edit")) {
-        return dressEdit(hwnd, created, createStyle);
-    }
-    return false;
+    return !isDressedControl(hwnd) && dressUndressed(hwnd, created, createStyle);
 }
 
 bool isDressedControl(HWND hwnd) {

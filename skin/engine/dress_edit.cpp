@@ -155,7 +155,7 @@ bool dressEdit(HWND hwnd, bool created, DWORD createStyle) {
     if (!attachDressing(hwnd, editProc, state)) {
         return false;
     }
-    if (!created) {
+    if (!created && IsWindowVisible(hwnd)) {
         RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     }
     return true;

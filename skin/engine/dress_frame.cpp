@@ -474,11 +474,15 @@ bool dressFrame(HWND hwnd) {
 
 void refreshFrame(HWND hwnd) {
     trace::mark("skin: frame and controls dressed");
-    // The client area follows the skin's metrics; the outer size stays.
+    // The client area follows the skin's metrics; the outer size stays. A hidden window is
+    // painted whole when it shows.
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
                      SWP_NOOWNERZORDER);
-    RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (IsWindowVisible(hwnd)) {
+        RedrawWindow(hwnd, nullptr, nullptr,
+                     RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
     trace::mark("skin: frame laid out again (frame changed, redraw asked)");
 }
 
