@@ -2,17 +2,40 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace wavoro {
+
+// Bytes the decoder writes every one of: made without being zeroed first.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U>
+    explicit UninitialisedAllocator(const UninitialisedAllocator<U>& /*other*/) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 struct DecodedPicture {
     int width = 0;
     int height = 0;
     // Top-down rows of blue, green, red and one unused byte per pixel, no padding.
-    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> pixels;
 };
 
 // None when the bytes are no JPEG that libjpeg can decode (truncated, corrupt, unsupported);
