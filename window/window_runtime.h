@@ -39,7 +39,9 @@
 //
 // A system control keeps the system's window procedure. MainWindow watches it through a
 // comctl32 subclass (MainWindow::controlSubclass, main_window.cpp), which fills backgrounds the
-// system leaves alone and learns of WM_NCDESTROY, then passes every message on. What a system
+// system leaves alone and learns of WM_NCDESTROY, then passes every message on. The subclass is
+// set once the controls are set up and shown inside the hidden window, before anything of it is
+// painted: every message through a chain looks the chain up first. What a system
 // control tells, it tells its parent: BN_CLICKED in WM_COMMAND and the WM_CTLCOLOR* questions
 // arrive at the window's onWindowMessage, and a click raises the button's clicked event there.
 // The skin engine (jedata.dll), once attached, adds subclasses of its own to the window and to
