@@ -33,7 +33,9 @@ def launch(wine, windows_path, linger_ms=None):
     args = ["launch", windows_path] + ([] if linger_ms is None else [str(linger_ms)])
     values, code = wine.probe(*args, timeout=120)
     if code != 0 or "visible_ms" not in values:
-        raise RuntimeError(f"{windows_path} did not show a window: {values}")
+        said = wine.probe_errors.strip()
+        raise RuntimeError(f"{windows_path} did not show a window: {values}"
+                           + (f"; wine said:\n{said}" if said else ""))
     return values
 
 
@@ -79,6 +81,8 @@ def main():
     print(line("wavoro", times[wavoro]))
     print(line("minimal window", times[minimal]))
     print(line("same steps", times[steps]))
+    for name, program in (("wavoro", wavoro), ("minimal window", minimal), ("same steps", steps)):
+        print(f"  {name:14} each run (ms): " + " ".join(f"{t:.0f}" for t in times[program]))
     ratio = statistics.median(times[wavoro]) / statistics.median(times[minimal])
     print(f"ratio of medians {ratio:.3f} (goal at most {GOAL_RATIO})")
     steps_ratio = statistics.median(times[steps]) / statistics.median(times[minimal])

@@ -31,6 +31,7 @@ class WineSession:
         self.loader = os.environ["WAVORO_WINE_LOADER"]
         self.server = os.environ["WAVORO_WINE_SERVER"]
         self.probe_exe = probe
+        self.probe_errors = ""  # what wine said during the last probe
         # beside the base prefix, on the same file system, so that hard links work
         self.tmp = tempfile.mkdtemp(prefix="e2e.", dir=os.environ.get("WAVORO_WINE_RUNS"))
         self.prefix = os.path.join(self.tmp, "prefix")
@@ -90,9 +91,10 @@ class WineSession:
         the windows after the desktop had none left, keeps it open until the session ends, so
         the end of a pipe would come only then."""
         self.say(f"probe {' '.join(args)}")
-        with tempfile.TemporaryFile(mode="w+") as out:
+        with tempfile.TemporaryFile(mode="w+") as out, \
+                tempfile.TemporaryFile(mode="w+", errors="replace") as err:
             p = subprocess.Popen([self.loader, self.probe_exe, *args], env=self.env, stdout=out,
-                                 stderr=subprocess.DEVNULL, text=True)
+                                 stderr=err, text=True)
             try:
                 code = p.wait(timeout=timeout)
             except subprocess.TimeoutExpired:
@@ -101,6 +103,10 @@ class WineSession:
                 raise RuntimeError(f"probe {' '.join(args)}: did not end within {timeout} s")
             out.seek(0)
             text = out.read()
+            # What wine said meanwhile (the probe's and its programs'): kept for a failure's
+            # report, e.g. of a program that could not be started.
+            err.seek(0)
+            self.probe_errors = err.read()[-2000:]
         self.say(f"probe ended with {code}")
         values = {}
         for line in text.splitlines():
