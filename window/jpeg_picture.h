@@ -6,28 +6,20 @@
 #include <new>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace wavoro {
 
-// Bytes the decoder writes every one of: made without being zeroed first.
+// Bytes the decoder writes every one of: made without being zeroed first. Only making an
+// element without a value differs from std::allocator; the rest is its own.
 template <class T>
 struct UninitialisedAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UninitialisedAllocator<U>;
-    };
     UninitialisedAllocator() = default;
     template <class U>
     explicit UninitialisedAllocator(const UninitialisedAllocator<U>& /*other*/) noexcept {}
     template <class U>
     void construct(U* p) noexcept {
         ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
 };
 
