@@ -81,17 +81,37 @@ phase formatting check formatting check_formatting
 echo "== reproducible build" >&2
 phase "reproducible build" check reproducible "$root/tests/reproducible/check.sh"
 
-for c in native asan win64; do
-    echo "== tests: $c" >&2
-    phase "tests $c" count "$c" ctest --test-dir "build/$c" --output-on-failure -j 2 --timeout 600
+echo "== tests: native" >&2
+phase "tests native" count native ctest --test-dir build/native --output-on-failure -j 2 --timeout 600
+
+# The other suites spend most of their time waiting: the fuzzers under the sanitizers run for a
+# fixed time, and each Windows test waits on the program it drives, in a prefix and an X server of
+# its own. So they run side by side, each two tests at a time, and each suite's output is shown
+# whole once it has ended. The product's tests in the emulated PC run one at a time, after them,
+# for the PC takes both cores (tools/emu/test-win32).
+suites=(asan win64)
+[ $win32_way = native ] && suites+=(win32)
+logs=$(mktemp -d "${TMPDIR:-/tmp}/wavoro-suites.XXXXXX")
+# run_suite NAME: the suite's tests, its output in $logs/NAME.log and its seconds in NAME.time.
+run_suite() {
+    local started=$SECONDS
+    ctest --test-dir "build/$1" --output-on-failure -j 2 --timeout 600 >"$logs/$1.log" 2>&1
+    echo $((SECONDS - started)) >"$logs/$1.time"
+}
+echo "== tests: ${suites[*]}, side by side$([ $win32_way = native ] && echo " (win32 on this machine)")" >&2
+side_by_side() {
+    local c
+    for c in "${suites[@]}"; do run_suite "$c" & done
+    wait
+}
+phase "tests ${suites[*]}, side by side" side_by_side
+for c in "${suites[@]}"; do
+    echo "== tests: $c ($(cat "$logs/$c.time") s)" >&2
+    count "$c" cat "$logs/$c.log"
+    phases+=("$(printf '%5d s    %s' "$(cat "$logs/$c.time")" "of which tests $c")")
 done
-# The product itself. Each Windows test runs in a prefix and an X server of its own, so two run
-# side by side here; in the emulated PC one at a time (tools/emu/test-win32).
-if [ $win32_way = native ]; then
-    echo "== tests: win32, on this machine" >&2
-    phase "tests win32 (on this machine)" count win32 \
-        ctest --test-dir build/win32 --output-on-failure -j 2 --timeout 600
-else
+rm -rf "$logs"
+if [ $win32_way = emulated ]; then
     echo "== tests: win32, in the emulated PC" >&2
     phase "tests win32 (in the emulated PC)" count win32 "$root/tools/emu/test-win32"
 fi
