@@ -55,6 +55,7 @@ def main():
         wine.install_program(args.program)
         wine.install_program(args.minimal)
         wine.install_program(args.steps)
+        wine.keep_desktop()
         wavoro, minimal, steps = ("C:\\app\\" + os.path.basename(p)
                                   for p in (args.program, args.minimal, args.steps))
         for program in (wavoro, minimal, steps):

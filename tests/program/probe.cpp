@@ -14,6 +14,8 @@
 //                            it was loaded from, "-" when none)
 //   probe close              sends WM_CLOSE, as the close button does, to every visible main
 //                            window; prints "closed N"
+//   probe desktop SECONDS    keeps the desktop in use for SECONDS with a hidden window of its
+//                            own; prints "desktop" once the window is made
 //   probe launch PROGRAM [MS]  starts PROGRAM ("cannot start ERROR" when it cannot), prints
 //                            "visible_ms T", the time from the start
 //                            until its first window is visible; with MS, waits that long and
@@ -146,6 +148,32 @@ int hold(int tenths, int count, char** files) {
     return 0;
 }
 
+// wine ends its desktop (and the explorer.exe that draws it) a second after the last program on
+// it has ended, and starts it again for the next one. Windows keeps its desktop for the whole
+// session, so programs timed one after another should find it there each time: this one stays.
+int keepDesktop(int tenths) {
+    const HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                        GetModuleHandleA(nullptr), nullptr);
+    if (window == nullptr) {
+        std::printf("no window %lu\n", GetLastError());
+        return 1;
+    }
+    std::printf("desktop\n");
+    std::fflush(stdout);
+    // Messages are answered meanwhile: a program that sends one to every window must not wait.
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(tenths) * 100;
+    for (ULONGLONG now = GetTickCount64(); now < deadline; now = GetTickCount64()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now),
+                                  QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&message);
+        }
+    }
+    DestroyWindow(window);
+    return 0;
+}
+
 int closeMainWindows() {
     const auto windows = visibleMainWindows();
     for (HWND window : windows) {
@@ -254,9 +282,12 @@ int main(int argc, char** argv) {
     if (command == "windows" && argc > 3) {
         return windows(static_cast<std::size_t>(std::atoi(argv[2])), waitSeconds(argv[3]));
     }
+    if (command == "desktop" && argc > 2) {
+        return keepDesktop(waitSeconds(argv[2]));
+    }
     if (command == "launch" && argc > 2) {
         return launch(argv[2], argc > 3 ? std::atoi(argv[3]) : -1);
     }
-    std::fprintf(stderr, "usage: probe box|hold|writable|windows|close|launch ...\n");
+    std::fprintf(stderr, "usage: probe box|hold|writable|windows|close|desktop|launch ...\n");
     return 2;
 }

@@ -82,6 +82,7 @@ def main():
                 installed = wine.install_program(os.path.join(args.traced, f), folder)
             paths[name] = (f"C:\\{folder}\\{files[0]}",
                            os.path.join(os.path.dirname(installed), "startup_trace.txt"))
+        wine.keep_desktop()
         for run in range(args.runs + 1):
             for name, (program, trace) in paths.items():
                 if os.path.exists(trace):

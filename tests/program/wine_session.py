@@ -117,6 +117,16 @@ class WineSession:
     def start_probe(self, *args):
         return self.start(self.probe_exe, *args)
 
+    def keep_desktop(self, seconds=3600):
+        """Keeps wine's desktop up until the session ends, as Windows keeps its own: without a
+        program on it, wine ends the desktop after a second and starts it again, explorer.exe
+        and all, for the next program, so programs started one after another would sometimes
+        find it up and sometimes pay for starting it."""
+        keeper = self.start_probe("desktop", str(seconds))
+        said = keeper.stdout.readline().strip()  # the line ends; the pipe may stay open
+        if said != "desktop":
+            raise RuntimeError(f"the desktop could not be kept: {said or 'nothing said'}")
+
     def geometry(self, title_pattern):
         """X, Y, WIDTH and HEIGHT of the first visible window whose title matches."""
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title_pattern],
