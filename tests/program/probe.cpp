@@ -17,8 +17,8 @@
 //   probe desktop SECONDS    keeps the desktop in use for SECONDS with a hidden window of its
 //                            own; prints "desktop" once the window is made
 //   probe launch PROGRAM [MS]  starts PROGRAM ("cannot start ERROR" when it cannot), prints
-//                            "visible_ms T", the time from the start
-//                            until its first window is visible; with MS, waits that long and
+//                            "visible_ms T", the time from the start until a
+//                            top-level window of its first thread is visible; with MS, waits that long and
 //                            prints "working_set B" and "private_bytes B" of the program;
 //                            then closes that window and waits for the program to end
 #include "common/owned_handle.h"
@@ -210,6 +210,25 @@ int windows(std::size_t count, int tenths) {
     return 1;
 }
 
+// The first visible top-level window of the thread, or none. Asking for the thread's windows
+// alone keeps each look cheap: the probe looks every millisecond while the program starts, and
+// under wine every question about another program's window is a request to the server that the
+// starting program waits behind.
+HWND visibleWindowOfThread(DWORD threadId) {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        threadId,
+        [](HWND window, LPARAM result) CALLBACK -> BOOL {
+            if (!IsWindowVisible(window)) {
+                return TRUE;
+            }
+            *reinterpret_cast<HWND*>(result) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 int launch(char* program, int lingerMs) {
     LARGE_INTEGER frequency;
     LARGE_INTEGER start;
@@ -228,7 +247,7 @@ int launch(char* program, int lingerMs) {
     HWND window = nullptr;
     const ULONGLONG deadline = GetTickCount64() + 30000;
     while (window == nullptr && GetTickCount64() < deadline) {
-        window = test::findTopLevel(process.dwProcessId);
+        window = visibleWindowOfThread(process.dwThreadId);
         if (window == nullptr) {
             Sleep(1);
         }
