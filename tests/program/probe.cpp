@@ -17,10 +17,11 @@
 //   probe desktop SECONDS    keeps the desktop in use for SECONDS with a hidden window of its
 //                            own; prints "desktop" once the window is made
 //   probe launch PROGRAM [MS]  starts PROGRAM ("cannot start ERROR" when it cannot), prints
-//                            "visible_ms T", the time from the start until a
-//                            top-level window of its first thread is visible; with MS, waits that long and
-//                            prints "working_set B" and "private_bytes B" of the program;
-//                            then closes that window and waits for the program to end
+//                            "visible_ms T", the time from the start until a top-level
+//                            window of its first thread is visible; with MS, waits that
+//                            long and prints "working_set B" and "private_bytes B" of the
+//                            program; then closes that window and waits for the program to
+//                            end
 #include "common/owned_handle.h"
 #include "tests/support/message_box.h"
 
