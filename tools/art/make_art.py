@@ -6,8 +6,9 @@
   wavoro.ico  the icon: twelve bitmap images in the sizes and colour depths the program file
               and the window carry
 
-Needs python3 and imagemagick (for the lettering and the JPEG encoding) with the fonts
-fonts-urw-base35 and fonts-wqy-microhei, all Debian packages. Run it from anywhere:
+Needs python3, imagemagick (for the lettering and the JPEG encoding) with the fonts
+fonts-urw-base35 and fonts-wqy-microhei, and libjpeg-turbo-progs (jpegtran, for the banner's
+scans), all Debian packages. Run it from anywhere:
     python3 tools/art/make_art.py [output directory]
 """
 
@@ -15,6 +16,7 @@ import math
 import os
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -23,6 +25,7 @@ from ico_file import dib_1bit, dib_4bit, dib_8bit, dib_32bit, icon_file  # noqa:
 from raster import Canvas, clamp, hex_rgb, mix  # noqa: E402
 
 CONVERT = "/usr/bin/convert"
+JPEGTRAN = "/usr/bin/jpegtran"
 TITLE_FONT = "/usr/share/fonts/opentype/urw-base35/URWGothic-DemiOblique.otf"
 SMALL_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 
@@ -105,12 +108,32 @@ def banner():
     return canvas.rgba8()
 
 
+# The banner's scans: the DC of all three components in one, then each component's AC in one.
+# Still a progressive picture, in four scans where the encoder's usual script has ten: every
+# scan is a walk over the whole picture's coefficients, so the program decodes it in about half
+# the time, and the pixels are the same (jpegtran only writes the coefficients anew).
+BANNER_SCANS = """0,1,2: 0-0, 0, 0;
+0: 1-63, 0, 0;
+1: 1-63, 0, 0;
+2: 1-63, 0, 0;
+"""
+
+
 def write_banner(path):
     rgba = banner()
     rgb = bytes(b for i, b in enumerate(rgba) if i % 4 != 3)
-    subprocess.run([CONVERT, "-size", f"{BANNER_W}x{BANNER_H}", "-depth", "8", "rgb:-", "-strip",
-                    "-interlace", "Plane", "-sampling-factor", "2x2,1x1,1x1", "-quality", "92",
-                    "jpeg:" + path], input=rgb, check=True)
+    encoded = subprocess.run([CONVERT, "-size", f"{BANNER_W}x{BANNER_H}", "-depth", "8", "rgb:-",
+                              "-strip", "-interlace", "Plane", "-sampling-factor", "2x2,1x1,1x1",
+                              "-quality", "92", "jpeg:-"],
+                             input=rgb, check=True, capture_output=True).stdout
+    with tempfile.TemporaryDirectory() as scratch:
+        scans = os.path.join(scratch, "scans.txt")
+        with open(scans, "w") as f:
+            f.write(BANNER_SCANS)
+        rescanned = subprocess.run([JPEGTRAN, "-copy", "none", "-scans", scans],
+                                   input=encoded, check=True, capture_output=True).stdout
+    with open(path, "wb") as f:
+        f.write(rescanned)
 
 
 def light_for_1bit(c):
