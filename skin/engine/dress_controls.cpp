@@ -34,8 +34,10 @@ bool dressUndressed(HWND hwnd, bool created, DWORD createStyle) {
     return false;
 }
 
-BOOL CALLBACK dressOrRedrawChild(HWND hwnd, LPARAM) {
-    if (isDressedControl(hwnd)) {
+// The enumerations' LPARAM: whether any window may already wear a dressing. When none can,
+// no window is asked (each question passes the window's whole chain of subclasses).
+BOOL CALLBACK dressOrRedrawChild(HWND hwnd, LPARAM someDressed) {
+    if (someDressed != 0 && isDressedControl(hwnd)) {
         InvalidateRect(hwnd, nullptr, TRUE);
         RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     } else {
@@ -44,9 +46,10 @@ BOOL CALLBACK dressOrRedrawChild(HWND hwnd, LPARAM) {
     return TRUE;
 }
 
-BOOL CALLBACK dressOrRedrawTop(HWND hwnd, LPARAM) {
-    if (isDressedTopLevel(hwnd) || dressTopLevel(hwnd, GetMenu(hwnd) != nullptr)) {
-        EnumChildWindows(hwnd, dressOrRedrawChild, 0);
+BOOL CALLBACK dressOrRedrawTop(HWND hwnd, LPARAM someDressed) {
+    if ((someDressed != 0 && isDressedTopLevel(hwnd)) ||
+        dressTopLevel(hwnd, GetMenu(hwnd) != nullptr)) {
+        EnumChildWindows(hwnd, dressOrRedrawChild, someDressed);
         refreshFrame(hwnd);
     }
     return TRUE;
@@ -68,14 +71,14 @@ BOOL CALLBACK undressTop(HWND hwnd, LPARAM) {
 bool dressTopLevel(HWND hwnd, bool hasMenu) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE));
     if ((style & WS_CHILD) != 0 || (style & WS_CAPTION) != WS_CAPTION ||
-        (style & (WS_HSCROLL | WS_VSCROLL)) != 0 || hasMenu || isDressedTopLevel(hwnd)) {
+        (style & (WS_HSCROLL | WS_VSCROLL)) != 0 || hasMenu) {
         return false;
     }
     return dressFrame(hwnd);
 }
 
 bool dressControl(HWND hwnd, bool created, DWORD createStyle) {
-    return !isDressedControl(hwnd) && dressUndressed(hwnd, created, createStyle);
+    return dressUndressed(hwnd, created, createStyle);
 }
 
 bool isDressedControl(HWND hwnd) {
@@ -89,8 +92,8 @@ void undressControl(HWND hwnd) {
     }
 }
 
-void dressOrRedrawThreadWindows() {
-    EnumThreadWindows(GetCurrentThreadId(), dressOrRedrawTop, 0);
+void dressOrRedrawThreadWindows(bool someDressed) {
+    EnumThreadWindows(GetCurrentThreadId(), dressOrRedrawTop, someDressed ? 1 : 0);
 }
 
 void undressThreadWindows() {

@@ -103,6 +103,9 @@ SkinError Engine::attach(const char* skinFile) {
     gdi::Object<HFONT> font = createTitleFont(loaded.skin());
     trace::mark("skin: title font made");
 
+    // A new engine has dressed nothing yet: the one before it, if any, ended after undressing
+    // or losing its last window.
+    const bool someDressed = theEngine != nullptr;
     if (theEngine == nullptr) {
         Engine* engine = create<Engine>();
         if (engine == nullptr) {
@@ -120,7 +123,7 @@ SkinError Engine::attach(const char* skinFile) {
         trace::mark("skin: window hook set, dwmapi.dll loaded");
     }
     theEngine->adopt(static_cast<LoadedSkin&&>(loaded), static_cast<gdi::Object<HFONT>&&>(font));
-    dressOrRedrawThreadWindows();
+    dressOrRedrawThreadWindows(someDressed);
     trace::mark("skin: thread's windows dressed");
     return SkinError::None;
 }
