@@ -20,6 +20,7 @@ The 32-bit build, the product itself, is measured the same way inside the emulat
 
 import argparse
 import os
+import random
 import statistics
 
 from wine_session import WineSession
@@ -27,6 +28,22 @@ from wine_session import WineSession
 GOAL_RATIO = 1.15
 GOAL_PROGRAM_BYTES = 1 << 20
 MEMORY_AFTER_MS = 1000
+RESAMPLES = 2000  # bootstrap resamples of the rounds for the ratio's interval
+
+
+def ratio_interval(numerators, denominators):
+    """The middle 95 % of the ratio of medians over the rounds resampled with replacement: how
+    far the ratio of one run may be from that of the next, from the spread of its own starts.
+    A round's two starts stay together. The same seed every time, so a run's line repeats."""
+    pick = random.Random(1)
+    count = len(numerators)
+    ratios = []
+    for _ in range(RESAMPLES):
+        rounds = [pick.randrange(count) for _ in range(count)]
+        ratios.append(statistics.median(numerators[i] for i in rounds)
+                      / statistics.median(denominators[i] for i in rounds))
+    ratios.sort()
+    return ratios[int(0.025 * RESAMPLES)], ratios[int(0.975 * RESAMPLES) - 1]
 
 
 def launch(wine, windows_path, linger_ms=None):
@@ -90,6 +107,8 @@ def main():
     own_ratio = statistics.median(times[wavoro]) / statistics.median(times[steps])
     print(f"same steps / minimal window {steps_ratio:.3f} (the system's price of the steps); "
           f"wavoro / same steps {own_ratio:.3f} (what Wavoro's own code adds)")
+    low, high = ratio_interval(times[wavoro], times[steps])
+    print(f"wavoro / same steps, 95 % of the rounds resampled: {low:.3f} to {high:.3f}")
     print(f"memory {MEMORY_AFTER_MS} ms after the window shows:")
     for name, program in (("wavoro", wavoro), ("minimal window", minimal), ("same steps", steps)):
         print(f"{name:16} working set {kib(memory[program], 'working_set')}   "
