@@ -31,6 +31,14 @@ MEMORY_AFTER_MS = 1000
 RESAMPLES = 2000  # bootstrap resamples of the rounds for the ratio's interval
 
 
+def round_order(run, wavoro, minimal, steps):
+    """The order of the three starts of a round. A start right after another program's is slower
+    than one after a pause, and by how much may depend on what ended before it; so the two
+    yardsticks change places every other round, and over two rounds each program follows each
+    of the other two once (Wavoro, first in every round, follows the last of the round before)."""
+    return (wavoro, minimal, steps) if run % 2 == 0 else (wavoro, steps, minimal)
+
+
 def ratio_interval(numerators, denominators):
     """The middle 95 % of the ratio of medians over the rounds resampled with replacement: how
     far the ratio of one run may be from that of the next, from the spread of its own starts.
@@ -78,9 +86,13 @@ def main():
         for program in (wavoro, minimal, steps):
             launch(wine, program)  # first starts load wine's own libraries: not counted
         times = {wavoro: [], minimal: [], steps: []}
-        for _ in range(args.runs):
-            for program in (wavoro, minimal, steps):
+        after = {}  # (program, the program started before it) -> its times
+        before = steps
+        for run in range(args.runs):
+            for program in round_order(run, wavoro, minimal, steps):
                 times[program].append(float(launch(wine, program)["visible_ms"]))
+                after.setdefault((program, before), []).append(times[program][-1])
+                before = program
         # Memory once the window has shown and painted.
         memory = {program: launch(wine, program, MEMORY_AFTER_MS) for program in times}
     finally:
@@ -101,6 +113,11 @@ def main():
     print(line("same steps", times[steps]))
     for name, program in (("wavoro", wavoro), ("minimal window", minimal), ("same steps", steps)):
         print(f"  {name:14} each run (ms): " + " ".join(f"{t:.0f}" for t in times[program]))
+    names = {wavoro: "wavoro", minimal: "minimal window", steps: "same steps"}
+    for program in times:
+        medians = [f"after {names[b]} {statistics.median(t):.1f} ms ({len(t)})"
+                   for (p, b), t in after.items() if p == program]
+        print(f"  {names[program]:14} median by the program before: " + ", ".join(medians))
     ratio = statistics.median(times[wavoro]) / statistics.median(times[minimal])
     print(f"ratio of medians {ratio:.3f} (goal at most {GOAL_RATIO})")
     steps_ratio = statistics.median(times[steps]) / statistics.median(times[minimal])
