@@ -39,17 +39,28 @@ def round_order(run, wavoro, minimal, steps):
     return (wavoro, minimal, steps) if run % 2 == 0 else (wavoro, steps, minimal)
 
 
-def ratio_interval(numerators, denominators):
-    """The middle 95 % of the ratio of medians over the rounds resampled with replacement: how
-    far the ratio of one run may be from that of the next, from the spread of its own starts.
-    A round's two starts stay together. The same seed every time, so a run's line repeats."""
+def ratio_of_medians(numerators, denominators):
+    return statistics.median(numerators) / statistics.median(denominators)
+
+
+def median_of_round_ratios(numerators, denominators):
+    """The ratio within each round, then their median. The two starts of a round share the
+    machine's state of the moment (under wine their times go together, a correlation of about
+    0.5), which the ratio of medians leaves in and this ratio takes out."""
+    return statistics.median(a / b for a, b in zip(numerators, denominators))
+
+
+def ratio_interval(estimate, numerators, denominators):
+    """The middle 95 % of `estimate` over the rounds resampled with replacement: how far the
+    ratio of one run may be from that of the next, from the spread of its own starts. A round's
+    starts stay together. The same seed every time, so a run's line repeats."""
     pick = random.Random(1)
     count = len(numerators)
     ratios = []
     for _ in range(RESAMPLES):
         rounds = [pick.randrange(count) for _ in range(count)]
-        ratios.append(statistics.median(numerators[i] for i in rounds)
-                      / statistics.median(denominators[i] for i in rounds))
+        ratios.append(estimate([numerators[i] for i in rounds],
+                               [denominators[i] for i in rounds]))
     ratios.sort()
     return ratios[int(0.025 * RESAMPLES)], ratios[int(0.975 * RESAMPLES) - 1]
 
@@ -118,14 +129,18 @@ def main():
         medians = [f"after {names[b]} {statistics.median(t):.1f} ms ({len(t)})"
                    for (p, b), t in after.items() if p == program]
         print(f"  {names[program]:14} median by the program before: " + ", ".join(medians))
-    ratio = statistics.median(times[wavoro]) / statistics.median(times[minimal])
+    ratio = ratio_of_medians(times[wavoro], times[minimal])
     print(f"ratio of medians {ratio:.3f} (goal at most {GOAL_RATIO})")
-    steps_ratio = statistics.median(times[steps]) / statistics.median(times[minimal])
-    own_ratio = statistics.median(times[wavoro]) / statistics.median(times[steps])
+    steps_ratio = ratio_of_medians(times[steps], times[minimal])
+    own_ratio = ratio_of_medians(times[wavoro], times[steps])
     print(f"same steps / minimal window {steps_ratio:.3f} (the system's price of the steps); "
           f"wavoro / same steps {own_ratio:.3f} (what Wavoro's own code adds)")
-    low, high = ratio_interval(times[wavoro], times[steps])
+    low, high = ratio_interval(ratio_of_medians, times[wavoro], times[steps])
     print(f"wavoro / same steps, 95 % of the rounds resampled: {low:.3f} to {high:.3f}")
+    paired = median_of_round_ratios(times[wavoro], times[steps])
+    low, high = ratio_interval(median_of_round_ratios, times[wavoro], times[steps])
+    print(f"wavoro / same steps, median of the rounds' ratios {paired:.3f}; 95 % of the rounds "
+          f"resampled: {low:.3f} to {high:.3f}")
     print(f"memory {MEMORY_AFTER_MS} ms after the window shows:")
     for name, program in (("wavoro", wavoro), ("minimal window", minimal), ("same steps", steps)):
         print(f"{name:16} working set {kib(memory[program], 'working_set')}   "

@@ -71,6 +71,7 @@ for config in win32 win64; do
     echo "ratio ($place): $(grep -o 'ratio of medians [0-9.]*' "$out/$config" | cut -d' ' -f4)"
     echo "  $(grep -o 'same steps / minimal window.*' "$out/$config")"
     echo "  $(grep -o 'wavoro / same steps, 95 %.*' "$out/$config")"
+    echo "  $(grep -o "wavoro / same steps, median of the rounds' ratios.*" "$out/$config")"
 done
 for file in build/win32/wavoro.exe build/win32/jedata.dll build/skin/win8.she; do
     printf '%-24s %7d bytes\n' "$file" "$(stat -c %s "$file")"
