@@ -18,22 +18,6 @@ bool isClass(HWND hwnd, const char* name) {
     return GetClassNameA(hwnd, buffer, sizeof buffer) > 0 && lstrcmpiA(buffer, name) == 0;
 }
 
-// Dresses a control that wears no dressing yet (each question to a window passes its whole
-// chain of subclasses, so it is asked once).
-bool dressUndressed(HWND hwnd, bool created, DWORD createStyle) {
-    if (isClass(hwnd, "Button")) {
-        const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
-        if ((style & BS_TYPEMASK) == BS_GROUPBOX) {
-            return dressGroup(hwnd);
-        }
-        return isPushButton(style) && dressButton(hwnd);
-    }
-    if (isClass(hwnd, "Edit")) {
-        return dressEdit(hwnd, created, createStyle);
-    }
-    return false;
-}
-
 // The enumerations' LPARAM: whether any window may already wear a dressing. When none can,
 // no window is asked (each question passes the window's whole chain of subclasses).
 BOOL CALLBACK dressOrRedrawChild(HWND hwnd, LPARAM someDressed) {
@@ -41,7 +25,7 @@ BOOL CALLBACK dressOrRedrawChild(HWND hwnd, LPARAM someDressed) {
         InvalidateRect(hwnd, nullptr, TRUE);
         RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     } else {
-        dressUndressed(hwnd, false, 0);
+        dressControl(hwnd, false, 0);
     }
     return TRUE;
 }
@@ -78,7 +62,17 @@ bool dressTopLevel(HWND hwnd, bool hasMenu) {
 }
 
 bool dressControl(HWND hwnd, bool created, DWORD createStyle) {
-    return dressUndressed(hwnd, created, createStyle);
+    if (isClass(hwnd, "Button")) {
+        const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+        if ((style & BS_TYPEMASK) == BS_GROUPBOX) {
+            return dressGroup(hwnd);
+        }
+        return isPushButton(style) && dressButton(hwnd);
+    }
+    if (isClass(hwnd, "Edit")) {
+        return dressEdit(hwnd, created, createStyle);
+    }
+    return false;
 }
 
 bool isDressedControl(HWND hwnd) {

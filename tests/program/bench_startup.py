@@ -116,15 +116,14 @@ def main():
     def kib(values, key):
         return f"{int(values.get(key, 0)) / 1024:8.0f} KiB"
 
+    names = {wavoro: "wavoro", minimal: "minimal window", steps: "same steps"}
     loader = os.environ.get("WAVORO_WINE_LOADER", "")
     under = "wine's 32-bit half" if os.path.basename(loader) == "wine" else "wine64"
     print(f"start until visible, {args.runs} runs each, alternating, under {under}:")
-    print(line("wavoro", times[wavoro]))
-    print(line("minimal window", times[minimal]))
-    print(line("same steps", times[steps]))
-    for name, program in (("wavoro", wavoro), ("minimal window", minimal), ("same steps", steps)):
+    for program, name in names.items():
+        print(line(name, times[program]))
+    for program, name in names.items():
         print(f"  {name:14} each run (ms): " + " ".join(f"{t:.0f}" for t in times[program]))
-    names = {wavoro: "wavoro", minimal: "minimal window", steps: "same steps"}
     for program in times:
         medians = [f"after {names[b]} {statistics.median(t):.1f} ms ({len(t)})"
                    for (p, b), t in after.items() if p == program]
@@ -142,7 +141,7 @@ def main():
     print(f"wavoro / same steps, median of the rounds' ratios {paired:.3f}; 95 % of the rounds "
           f"resampled: {low:.3f} to {high:.3f}")
     print(f"memory {MEMORY_AFTER_MS} ms after the window shows:")
-    for name, program in (("wavoro", wavoro), ("minimal window", minimal), ("same steps", steps)):
+    for program, name in names.items():
         print(f"{name:16} working set {kib(memory[program], 'working_set')}   "
               f"private bytes {kib(memory[program], 'private_bytes')}")
     for label, path in (("program (32-bit)", args.product), ("skin engine (32-bit)", args.engine)):

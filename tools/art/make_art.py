@@ -110,8 +110,9 @@ def banner():
 
 # The banner's scans: the DC of all three components in one, then each component's AC in one.
 # Still a progressive picture, in four scans where the encoder's usual script has ten: every
-# scan is a walk over the whole picture's coefficients, so the program decodes it in about half
-# the time, and the pixels are the same (jpegtran only writes the coefficients anew).
+# scan is a walk over the whole picture's coefficients, so the program decodes it faster (about
+# 0.3 ms of a first decode under wine64), and the pixels are the same (jpegtran only writes the
+# coefficients anew).
 BANNER_SCANS = """0,1,2: 0-0, 0, 0;
 0: 1-63, 0, 0;
 1: 1-63, 0, 0;
