@@ -3,17 +3,19 @@
 // thread; the window of the same class styles, styles, size and place, hidden, with a big and a
 // small icon and the GUI font; the nine controls of the same classes and places (the four that
 // Wavoro draws itself are plain child windows here), shown inside the hidden window; the window
-// and each control subclassed through comctl32, as a program that restyles them does; two files
-// of the sizes of the skin engine and the skin file written into the Windows directory; the
-// library the engine loads (dwmapi.dll) loaded; then the window shown. It reads no form, decodes
-// no picture, dresses nothing and draws nothing of its own, so the difference between Wavoro and
-// this program is the price of Wavoro's own code, and the difference between this program and
-// the least one-window program is the price of the required steps inside the system.
+// and each control subclassed through comctl32, as a program that restyles them does, with
+// comctl32 loaded by its full path in the system directory at the first subclass, as Wavoro must
+// load it (common/window_subclass.h); two files of the sizes of the skin engine and the skin file
+// written into the Windows directory; the library the engine loads (dwmapi.dll) loaded; then the
+// window shown. It reads no form, decodes no picture, dresses nothing and draws nothing of its
+// own, so the difference between Wavoro and this program is the price of Wavoro's own code, and
+// the difference between this program and the least one-window program is the price of the
+// required steps inside the system.
+#include "common/window_subclass.h"
 #include "tests/program/yardstick.h"
 
 #include <windows.h>
 
-#include <commctrl.h>
 #include <ole2.h>
 
 #include <string>
@@ -64,9 +66,9 @@ void writeFiles() {
 LRESULT CALLBACK subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                           DWORD_PTR /*data*/) {
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, subclass, id);
+        wavoro::removeWindowSubclass(window, subclass, id);
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return wavoro::defSubclassProc(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -87,7 +89,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
                                   WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU, place.left, place.top,
                                   place.width, place.height, nullptr, nullptr, instance, nullptr);
     wavoro::trace::mark("window created");
-    SetWindowSubclass(window, subclass, 1, 0);
+    (void)wavoro::setWindowSubclass(window, subclass, 1, 0);
     wavoro::trace::mark("window subclassed");
     for (const auto& [kind, size] : {std::pair{ICON_BIG, 32}, std::pair{ICON_SMALL, 16}}) {
         const auto icon =
@@ -102,7 +104,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
         HWND child = CreateWindowExA(0, c.systemClass != nullptr ? c.systemClass : "SameStepsChild",
                                      "", WS_CHILD | WS_CLIPSIBLINGS | c.style, c.left, c.top,
                                      c.width, c.height, window, nullptr, instance, nullptr);
-        SetWindowSubclass(child, subclass, 1, 0);
+        (void)wavoro::setWindowSubclass(child, subclass, 1, 0);
         SendMessageA(child, WM_SETFONT, font, FALSE);
     }
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
