@@ -1,7 +1,8 @@
 # Shared by the wine helpers: environment for a 64-bit wine with the Chinese ANSI code page.
 # WAVORO_WINE_LOADER=/usr/lib/wine/wine runs programs with wine's 32-bit half instead (see
 # tools/wine/run32); prefixes are always made by the 64-bit half.
-wine64_loader=/usr/lib/wine/wine64
+# wine64 itself, always through tools/wine/wine64: see there.
+wine64_loader=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine64
 # Wine's 32-bit half (package wine32:i386), where this machine has it.
 wine32_loader=/usr/lib/wine/wine
 wine_loader=${WAVORO_WINE_LOADER:-$wine64_loader}
