@@ -37,8 +37,10 @@ def table(name, runs, visible):
     # Each step's time since the step before it in the same run, then the median and the least
     # of those over the runs: on a busy machine the least is the step's own cost.
     order = sorted(steps, key=lambda step: statistics.median(steps[step]))
-    # What happens after the first paint (closing the window) is not start-up.
-    painted = [i for i, step in enumerate(order) if step.startswith("first paint")]
+    # What happens once the shown window is painted (closing the window) is not start-up.
+    painted = [
+        i for i, step in enumerate(order) if step.startswith(("first paint", "nothing waiting"))
+    ]
     if painted:
         order = order[: painted[-1] + 1]
     gaps = {step: [] for step in order}

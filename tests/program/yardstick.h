@@ -51,7 +51,15 @@ inline WindowPlace centredWindow() {
 // Until the quit message; its value.
 inline int runMessageLoop() {
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    bool idleNoted = false;
+    for (;;) {
+        if (trace::enabled && !idleNoted && HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0) {
+            idleNoted = true;
+            trace::mark("nothing waiting any more (the shown window painted)");
+        }
+        if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
+            break;
+        }
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
