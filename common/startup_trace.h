@@ -10,9 +10,13 @@ namespace wavoro::trace {
 inline constexpr bool enabled = true;
 // Notes that the step has just ended. The name is copied; the first mark of each name counts.
 void mark(const char* step) noexcept;
+// Called by a message loop before it waits: notes, once, the first time the thread has nothing
+// waiting, when the messages of showing the window (its first painting above all) are handled.
+void markFirstIdle() noexcept;
 #else
 inline constexpr bool enabled = false;
 inline void mark(const char* /*step*/) noexcept {}
+inline void markFirstIdle() noexcept {}
 #endif
 
 } // namespace wavoro::trace

@@ -178,6 +178,14 @@ void mark(const char* step) noexcept {
     recorder.add(now(), step);
 }
 
+void markFirstIdle() noexcept {
+    static bool noted = false;
+    if (!noted && HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0) {
+        noted = true;
+        mark("nothing waiting any more (the shown window painted)");
+    }
+}
+
 } // namespace wavoro::trace
 
 // For a skin engine built with the trace, which records its steps here.

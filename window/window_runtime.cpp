@@ -126,27 +126,11 @@ bool preTranslate(const MSG& message) {
     return false;
 }
 
-namespace {
-
-// The traced build notes when the messages of showing the window (its painting above all) have
-// all been handled: the first time the loop finds nothing waiting.
-void noteFirstIdle() {
-    if constexpr (trace::enabled) {
-        static bool noted = false;
-        if (!noted && HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0) {
-            noted = true;
-            trace::mark("nothing waiting any more (the shown window painted)");
-        }
-    }
-}
-
-} // namespace
-
 int runMessageLoop() {
     state().loopEntered = true;
     MSG message{};
     for (;;) {
-        noteFirstIdle();
+        trace::markFirstIdle();
         const BOOL got = GetMessageA(&message, nullptr, 0, 0);
         if (got == 0) {
             return static_cast<int>(message.wParam);

@@ -51,12 +51,8 @@ inline WindowPlace centredWindow() {
 // Until the quit message; its value.
 inline int runMessageLoop() {
     MSG message;
-    bool idleNoted = false;
     for (;;) {
-        if (trace::enabled && !idleNoted && HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0) {
-            idleNoted = true;
-            trace::mark("nothing waiting any more (the shown window painted)");
-        }
+        trace::markFirstIdle();
         if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
             break;
         }
