@@ -1,63 +1,143 @@
 // The second yardstick of the start-up benchmark: the least program that asks the system for
-// what Wavoro must ask for before its window shows, and for nothing else. OLE initialised for the
-// thread; the window of the same class styles, styles, size and place, hidden, with a big and a
-// small icon and the GUI font; the nine controls of the same classes and places (the four that
-// Wavoro draws itself are plain child windows here), shown inside the hidden window; the window
-// and each control subclassed through comctl32, as a program that restyles them does, with
-// comctl32 loaded by its full path in the system directory at the first subclass, as Wavoro must
-// load it (common/window_subclass.h); two files of the sizes of the skin engine and the skin file
-// written into the Windows directory; the library the engine loads (dwmapi.dll) loaded; then the
-// window shown. It reads no form, decodes no picture, dresses nothing and draws nothing of its
-// own, so the difference between Wavoro and this program is the price of Wavoro's own code, and
-// the difference between this program and the least one-window program is the price of the
-// required steps inside the system.
+// what Wavoro must ask for before its window shows, and for nothing else. The program's
+// directory made current; OLE initialised for the thread; the window of the same class styles,
+// styles, title, size and place, hidden, with a big and a small icon and the GUI font; the nine
+// controls of the same classes, styles, places and texts (the four that Wavoro draws itself
+// are plain child windows here), the edits set up as Wavoro sets them up (the height of a
+// Chinese character measured in their font, their limit and selection), shown inside the
+// hidden window; the window and each control subclassed through comctl32, as a program that
+// restyles them does, with comctl32 loaded by its full path in the system directory at the
+// first subclass, as Wavoro must load it (common/window_subclass.h); a library of the size of
+// the skin engine (same_steps_library.cpp, carried in this program) and a file of the size of
+// the skin file written into the Windows directory; the library bound as Wavoro binds the
+// engine (its name looked for in the program's directory first, then by the system's standard
+// search, which finds it in the Windows directory; its export found by name) and called once,
+// which loads the library the engine loads (dwmapi.dll); then the window shown. It reads no
+// form, decodes no picture, dresses nothing and draws nothing of its own, so the difference
+// between Wavoro and this program is the price of Wavoro's own code, and the difference
+// between this program and the least one-window program is the price of the required steps
+// inside the system.
+#include "common/skin_export.h"
 #include "common/window_subclass.h"
+#include "hotspot/texts.h"
 #include "tests/program/yardstick.h"
+#include "window/form_values.h"
 
 #include <windows.h>
 
 #include <ole2.h>
 
 #include <string>
+#include <string_view>
+
+#if !defined(WAVORO_SAME_STEPS_LIBRARY)
+#error "the build passes no library for the same-steps program to carry"
+#endif
+
+// The library's bytes, followed by zeros up to the size of the 32-bit skin engine.
+extern "C" const char sameStepsLibrary[] __asm__("wavoro_same_steps_library");
+extern "C" const char sameStepsLibraryEnd[] __asm__("wavoro_same_steps_library_end");
+__asm__(".section .rdata,\"dr\"\n"
+        ".globl wavoro_same_steps_library\n.globl wavoro_same_steps_library_end\n"
+        "wavoro_same_steps_library:\n"
+        "    .incbin \"" WAVORO_SAME_STEPS_LIBRARY "\"\n"
+        "    .if . - wavoro_same_steps_library < 90112\n"
+        "    .fill 90112 - (. - wavoro_same_steps_library), 1, 0\n"
+        "    .endif\n"
+        "wavoro_same_steps_library_end:\n"
+        ".text\n");
 
 namespace {
 
+namespace form = wavoro::form;
+
 struct Child {
     const char* systemClass; // null: a plain child window of this program's own class
+    DWORD exStyle;
     DWORD style;
     int left, top, width, height;
+    std::string_view text;
 };
+
+constexpr DWORD pushButton = WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE;
+constexpr DWORD field = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 
 // Wavoro's controls in its creation order: footer label, banner, password field, its label,
 // name field, its label, the two buttons, the group frame.
 constexpr Child children[] = {
-    {nullptr, WS_DISABLED, 8, 200, 200, 32},
-    {nullptr, 0, 0, 0, 450, 104},
-    {"EDIT", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | ES_PASSWORD, 144, 156, 270, 25},
-    {nullptr, 0, 45, 160, 91, 24},
-    {"EDIT", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 143, 123, 270, 25},
-    {nullptr, 0, 45, 120, 80, 32},
-    {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 342, 198, 96, 32},
-    {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 232, 198, 104, 32},
-    {"BUTTON", BS_GROUPBOX, 6, 104, 432, 88},
+    {nullptr, WS_EX_TRANSPARENT, WS_DISABLED, 8, 200, 200, 32, form::footerText},
+    {nullptr, 0, 0, 0, 0, 450, 104, ""},
+    {"EDIT", 0, field, 144, 156, 270, 25, ""},
+    {nullptr, 0, 0, 45, 160, 91, 24, form::passwordCaption},
+    {"EDIT", 0, field, 143, 123, 270, 25, ""},
+    {nullptr, 0, 0, 45, 120, 80, 32, form::nameCaption},
+    {"BUTTON", 0, pushButton, 342, 198, 96, 32, form::wifiButtonCaption},
+    {"BUTTON", 0, pushButton, 232, 198, 104, 32, form::createButtonCaption},
+    {"BUTTON", 0, BS_GROUPBOX | BS_LEFT, 6, 104, 432, 88, ""},
 };
 
-// The two files, of the sizes of the 32-bit skin engine and the skin file.
-void writeFiles() {
-    static const char bytes[90112] = {};
+// The program's directory, with the backslash that ends it.
+std::string programDirectory() {
+    char path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string directory(path, length);
+    directory.erase(directory.find_last_of('\\') + 1);
+    return directory;
+}
+
+// An edit set up as Wavoro sets up its fields: at least as high as a Chinese character in its
+// font plus the edges, no limit beyond the system's, the selection at the start.
+void setUpEdit(HWND edit, HFONT font, const Child& c) {
+    HDC dc = GetDC(edit);
+    const HGDIOBJ before = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, wavoro::textHeightSample.data(),
+                          static_cast<int>(wavoro::textHeightSample.size()), &extent);
+    SelectObject(dc, before);
+    ReleaseDC(edit, dc);
+    const int needed = extent.cy + 2 * GetSystemMetrics(SM_CYEDGE);
+    if (c.height < needed) {
+        SetWindowPos(edit, nullptr, 0, 0, c.width, needed,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SendMessageA(edit, EM_LIMITTEXT, 0, 0);
+    SendMessageA(edit, EM_SETSEL, 0, 0);
+    SendMessageA(edit, EM_SCROLLCARET, 0, 0);
+}
+
+void writeFile(const std::string& path, const char* bytes, std::size_t size) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        WriteFile(file, bytes, static_cast<DWORD>(size), &written, nullptr);
+        CloseHandle(file);
+    }
+    wavoro::trace::mark("file written");
+}
+
+// The two files, the library first; returns the second one's path.
+std::string writeFiles() {
+    static const char skinSized[4333] = {};
     char directory[MAX_PATH] = {};
     GetWindowsDirectoryA(directory, MAX_PATH);
-    for (const auto& [name, size] : {std::pair{"\\same_steps_1.bin", sizeof bytes},
-                                     std::pair{"\\same_steps_2.bin", std::size_t{4333}}}) {
-        const std::string path = std::string(directory) + name;
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
-            DWORD written = 0;
-            WriteFile(file, bytes, static_cast<DWORD>(size), &written, nullptr);
-            CloseHandle(file);
-        }
-        wavoro::trace::mark("file written");
+    writeFile(std::string(directory) + "\\same_steps.dll", sameStepsLibrary,
+              static_cast<std::size_t>(sameStepsLibraryEnd - sameStepsLibrary));
+    const std::string second = std::string(directory) + "\\same_steps.she";
+    writeFile(second, skinSized, sizeof skinSized);
+    return second;
+}
+
+// The library bound as Wavoro binds its engine, then called with the second file's path.
+void bindAndCall(const std::string& directory, const std::string& secondFile) {
+    HMODULE library = LoadLibraryA((directory + "same_steps.dll").c_str());
+    if (library == nullptr) {
+        library = LoadLibraryA("same_steps.dll");
+    }
+    const auto function = reinterpret_cast<wavoro::skin_export::Function>(
+        reinterpret_cast<void (*)()>(GetProcAddress(library, wavoro::skin_export::functionName)));
+    if (function != nullptr) {
+        function(secondFile.c_str(), "");
     }
 }
 
@@ -74,6 +154,9 @@ LRESULT CALLBACK subclass(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int show) {
+    const std::string directory = programDirectory();
+    SetCurrentDirectoryA(directory.c_str());
+    wavoro::trace::mark("program directory made current");
     OleInitialize(nullptr);
     wavoro::trace::mark("OLE initialised");
 
@@ -85,7 +168,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
     windowClass.lpszClassName = "SameStepsChild";
     RegisterClassA(&windowClass);
     const auto place = wavoro::yardstick::centredWindow();
-    HWND window = CreateWindowExA(0, "SameStepsWindow", "Same steps",
+    const std::string title(form::windowTitle);
+    HWND window = CreateWindowExA(0, "SameStepsWindow", title.c_str(),
                                   WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU, place.left, place.top,
                                   place.width, place.height, nullptr, nullptr, instance, nullptr);
     wavoro::trace::mark("window created");
@@ -96,16 +180,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
             LoadImageA(nullptr, MAKEINTRESOURCEA(32512), IMAGE_ICON, size, size, LR_SHARED);
         SendMessageA(window, WM_SETICON, static_cast<WPARAM>(kind), reinterpret_cast<LPARAM>(icon));
     }
-    const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
-    SendMessageA(window, WM_SETFONT, font, FALSE);
+    const auto font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     wavoro::trace::mark("window icons made and set");
 
     for (const Child& c : children) {
-        HWND child = CreateWindowExA(0, c.systemClass != nullptr ? c.systemClass : "SameStepsChild",
-                                     "", WS_CHILD | WS_CLIPSIBLINGS | c.style, c.left, c.top,
-                                     c.width, c.height, window, nullptr, instance, nullptr);
+        const std::string text(c.text);
+        HWND child =
+            CreateWindowExA(c.exStyle, c.systemClass != nullptr ? c.systemClass : "SameStepsChild",
+                            text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | c.style, c.left, c.top,
+                            c.width, c.height, window, nullptr, instance, nullptr);
         (void)wavoro::setWindowSubclass(child, subclass, 1, 0);
-        SendMessageA(child, WM_SETFONT, font, FALSE);
+        SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (c.systemClass != nullptr && std::string_view(c.systemClass) == "EDIT") {
+            setUpEdit(child, font, c);
+        }
     }
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
@@ -113,11 +202,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
     }
     wavoro::trace::mark("controls created, subclassed and shown inside the hidden window");
 
-    writeFiles();
-    char system[MAX_PATH] = {};
-    GetSystemDirectoryA(system, MAX_PATH);
-    LoadLibraryA((std::string(system) + "\\dwmapi.dll").c_str());
-    wavoro::trace::mark("library loaded");
+    bindAndCall(directory, writeFiles());
+    wavoro::trace::mark("library bound and called");
 
     ShowWindow(window, show);
     wavoro::trace::mark("window shown");
