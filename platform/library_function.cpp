@@ -3,6 +3,7 @@
 #include "common/startup_trace.h"
 #include "hotspot/platform_services.h"
 #include "hotspot/texts.h"
+#include "platform/program_library.h"
 #include "platform/stack_checked_call.h"
 
 #include <windows.h>
@@ -29,22 +30,6 @@ std::string filledMissingFunctionMessage(const std::string& library, const std::
     return message;
 }
 
-// A name without ':' is looked for in the program directory first, then by the system's
-// standard library search.
-HMODULE loadLibrary(const std::string& name, const std::string& programDirectory) {
-    if (name.find(':') == std::string::npos && !programDirectory.empty()) {
-        std::string local = programDirectory;
-        if (local.back() != '\\' && local.back() != '/') {
-            local += '\\';
-        }
-        local += name;
-        if (HMODULE module = LoadLibraryA(local.c_str())) {
-            return module;
-        }
-    }
-    return LoadLibraryA(name.c_str());
-}
-
 // An export by name, or by ordinal for a name "#n".
 FARPROC findExport(HMODULE module, const std::string& name) {
     if (name.size() > 1 && name[0] == '#') {
@@ -66,7 +51,7 @@ LibraryFunction::~LibraryFunction() {
 int LibraryFunction::callWithTwoTexts(SystemServices& platform, const std::string& programDirectory,
                                       const char* first, const char* second) {
     if (function_ == nullptr) {
-        HMODULE module = loadLibrary(libraryName_, programDirectory);
+        HMODULE module = loadProgramLibrary(libraryName_, programDirectory);
         trace::mark("skin engine loaded (jedata.dll)");
         FARPROC function = module != nullptr ? findExport(module, functionName_) : nullptr;
         if (function == nullptr) {

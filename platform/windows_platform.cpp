@@ -6,6 +6,7 @@
 #include "hotspot/runtime_error_text.h"
 #include "hotspot/texts.h"
 #include "platform/fatal_error.h"
+#include "platform/program_library.h"
 #include "platform/program_path.h"
 #include "platform/shell_functions.h"
 
@@ -25,21 +26,6 @@ std::string terminated(std::string_view text) {
     return std::string(text.substr(0, textByteLength(text)));
 }
 
-std::string ownPath() {
-    std::string path(MAX_PATH, '\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0) {
-            return {};
-        }
-        if (n < path.size()) {
-            path.resize(n);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
 std::string systemDirectory() {
     char path[MAX_PATH] = {};
     const UINT length = GetSystemDirectoryA(path, MAX_PATH);
@@ -48,7 +34,7 @@ std::string systemDirectory() {
 
 } // namespace
 
-WindowsPlatform::WindowsPlatform() : programDirectory_(directoryOf(ownPath())) {}
+WindowsPlatform::WindowsPlatform() : programDirectory_(directoryOf(ownProgramPath())) {}
 
 WindowsPlatform::~WindowsPlatform() {
     endOfProgramCleanUp();

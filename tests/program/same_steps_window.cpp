@@ -10,16 +10,18 @@
 // first subclass, as Wavoro must load it (common/window_subclass.h); a library of the size of
 // the skin engine (same_steps_library.cpp, carried in this program) and a file of the size of
 // the skin file written into the Windows directory; the library bound as Wavoro binds the
-// engine (its name looked for in the program's directory first, then by the system's standard
-// search, which finds it in the Windows directory; its export found by name) and called once,
-// which loads the library the engine loads (dwmapi.dll); then the window shown. It reads no
-// form, decodes no picture, dresses nothing and draws nothing of its own, so the difference
-// between Wavoro and this program is the price of Wavoro's own code, and the difference
-// between this program and the least one-window program is the price of the required steps
-// inside the system.
+// engine (platform/program_library.h: its name looked for in the program's directory first, then
+// by the system's standard search, which finds it in the Windows directory; its export found by
+// name) and called once, which loads the library the engine loads (dwmapi.dll); then the window
+// shown. It reads no form, decodes no picture, dresses nothing and draws nothing of its own, so
+// the difference between Wavoro and this program is the price of Wavoro's own code, and the
+// difference between this program and the least one-window program is the price of the
+// required steps inside the system.
 #include "common/skin_export.h"
 #include "common/window_subclass.h"
 #include "hotspot/texts.h"
+#include "platform/program_library.h"
+#include "platform/program_path.h"
 #include "tests/program/yardstick.h"
 #include "window/form_values.h"
 
@@ -76,15 +78,6 @@ constexpr Child children[] = {
     {"BUTTON", 0, BS_GROUPBOX | BS_LEFT, 6, 104, 432, 88, ""},
 };
 
-// The program's directory, with the backslash that ends it.
-std::string programDirectory() {
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string directory(path, length);
-    directory.erase(directory.find_last_of('\\') + 1);
-    return directory;
-}
-
 // An edit set up as Wavoro sets up its fields: at least as high as a Chinese character in its
 // font plus the edges, no limit beyond the system's, the selection at the start.
 void setUpEdit(HWND edit, HFONT font, const Child& c) {
@@ -130,10 +123,7 @@ std::string writeFiles() {
 
 // The library bound as Wavoro binds its engine, then called with the second file's path.
 void bindAndCall(const std::string& directory, const std::string& secondFile) {
-    HMODULE library = LoadLibraryA((directory + "same_steps.dll").c_str());
-    if (library == nullptr) {
-        library = LoadLibraryA("same_steps.dll");
-    }
+    HMODULE library = wavoro::loadProgramLibrary("same_steps.dll", directory);
     const auto function = reinterpret_cast<wavoro::skin_export::Function>(
         reinterpret_cast<void (*)()>(GetProcAddress(library, wavoro::skin_export::functionName)));
     if (function != nullptr) {
@@ -154,7 +144,7 @@ LRESULT CALLBACK subclass(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int show) {
-    const std::string directory = programDirectory();
+    const std::string directory = wavoro::directoryOf(wavoro::ownProgramPath());
     SetCurrentDirectoryA(directory.c_str());
     wavoro::trace::mark("program directory made current");
     OleInitialize(nullptr);
