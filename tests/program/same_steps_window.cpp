@@ -18,6 +18,7 @@
 // difference between this program and the least one-window program is the price of the
 // required steps inside the system.
 #include "common/skin_export.h"
+#include "common/system_library.h"
 #include "common/window_subclass.h"
 #include "hotspot/texts.h"
 #include "platform/program_library.h"
@@ -124,8 +125,8 @@ std::string writeFiles() {
 // The library bound as Wavoro binds its engine, then called with the second file's path.
 void bindAndCall(const std::string& directory, const std::string& secondFile) {
     HMODULE library = wavoro::loadProgramLibrary("same_steps.dll", directory);
-    const auto function = reinterpret_cast<wavoro::skin_export::Function>(
-        reinterpret_cast<void (*)()>(GetProcAddress(library, wavoro::skin_export::functionName)));
+    const auto function = wavoro::findFunction<wavoro::skin_export::Function>(
+        library, wavoro::skin_export::functionName);
     if (function != nullptr) {
         function(secondFile.c_str(), "");
     }
