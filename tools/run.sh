@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Wavoro and runs it under wine: the product itself (build/win32/wavoro.exe) with wine's
-# 32-bit half where this machine's kernel runs 32-bit programs (tools/win32-way.sh), otherwise
-# its 64-bit twin (build/win64/wavoro.exe) under wine64. In $DISPLAY when there is one, else in
+# 32-bit half where this machine runs 32-bit programs, on its kernel or under QEMU's user-mode
+# emulation (tools/win32-way.sh), otherwise its 64-bit twin (build/win64/wavoro.exe) under
+# wine64. In $DISPLAY when there is one, else in
 # Xvfb, where a picture of the window is saved to build/wavoro.png and the window closed again.
 #   tools/run.sh --emulated   the product under wine's 32-bit half in the emulated PC
 #                             (tools/emu/); its picture is saved to build/wavoro-win32.png.
@@ -18,12 +19,15 @@ if [ "${1:-}" = --emulated ]; then
     exit 0
 fi
 
+"$root/tools/setup.sh"
+export WAVORO_SET_UP=1
 . "$root/tools/win32-way.sh"
 config=win64
-if kernel_runs_32bit; then
+if [ $win32_way != emulated ]; then
     config=win32
+    echo "run: the product runs under wine's 32-bit half ($win32_why)" >&2
 else
-    echo "run: $kernel_32bit_why, so the 64-bit twin runs (tools/run.sh --emulated runs the product)" >&2
+    echo "run: $win32_why, so the 64-bit twin runs (tools/run.sh --emulated runs the product)" >&2
 fi
 "$root/tools/build.sh" --target wavoro $config
 

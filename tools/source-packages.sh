@@ -6,8 +6,12 @@
 # to sources.list.d/wavoro-src.list (or .sources, for a keyring written inline in a deb822
 # entry); when the machine already has one of its own, that file is removed. A proxy or another
 # mirror set up for apt thus works unchanged.
+# With --backports, the twin is the release's backports suite of binary packages instead
+# (SUITE-backports, in sources.list.d/wavoro-backports.*), where tools/setup.sh takes QEMU from.
+# apt takes nothing from backports unless asked by name, so every other package stays the
+# release's.
 #
-# Usage: tools/source-packages.sh [--root DIR] [--mirror] [SUITE]
+# Usage: tools/source-packages.sh [--root DIR] [--mirror] [--backports] [SUITE]
 #   DIR       the file system root whose etc/apt is read and written (default /)
 #   --mirror  only prints the mirror's URI (that entry's first), changing nothing
 #   SUITE  the suite (default: VERSION_CODENAME of DIR/etc/os-release, else bookworm)
@@ -25,13 +29,22 @@ if [ "${1:-}" = --mirror ]; then
     print_mirror=1
     shift
 fi
+twin_type=deb-src
+own_name=wavoro-src
+if [ "${1:-}" = --backports ]; then
+    twin_type=deb
+    own_name=wavoro-backports
+    shift
+fi
 apt=${root%/}/etc/apt
 suite=${1:-}
 if [ -z "$suite" ]; then
     suite=$( (. "${root%/}/etc/os-release" 2>/dev/null && echo "${VERSION_CODENAME:-}") || true)
     suite=${suite:-bookworm}
 fi
-own=$apt/sources.list.d/wavoro-src
+twin_suite=$suite
+[ $twin_type = deb-src ] || twin_suite=$suite-backports
+own=$apt/sources.list.d/$own_name
 
 has() { # word list...: whether word is one of the list
     local word=$1 w
@@ -40,8 +53,8 @@ has() { # word list...: whether word is one of the list
     return 1
 }
 
-have_src=0 # the machine's own sources already carry the suite's source packages
-twin=""    # the source twin of the first matching binary entry
+have_twin=0 # the machine's own sources already carry what the twin would
+twin=""     # the twin of the first matching binary entry
 twin_ext=""
 mirror=""  # and its URI
 
@@ -56,10 +69,10 @@ one_line() { # line
     entry_suite=${BASH_REMATCH[4]}
     local -a components
     read -r -a components <<<"${BASH_REMATCH[5]}"
-    [ "$entry_suite" = "$suite" ] && has main "${components[@]}" || return 0
-    if [ "$type" = deb-src ]; then
-        have_src=1
-    elif [ -z "$twin" ] && [[ $uri != cdrom:* ]]; then
+    has main "${components[@]}" || return 0
+    if [ "$type" = $twin_type ] && [ "$entry_suite" = "$twin_suite" ]; then
+        have_twin=1
+    elif [ "$type" = deb ] && [ "$entry_suite" = "$suite" ] && [ -z "$twin" ] && [[ $uri != cdrom:* ]]; then
         # The architecture options only concern binary packages.
         local kept=() words=() o
         options=${options#[}
@@ -67,9 +80,9 @@ one_line() { # line
         for o in "${words[@]}"; do
             [[ $o =~ ^(arch|lang|target)[+-]?= ]] || kept+=("$o")
         done
-        twin="deb-src "
+        twin="$twin_type "
         [ ${#kept[@]} = 0 ] || twin+="[${kept[*]}] "
-        twin+="$uri $suite main"$'\n'
+        twin+="$uri $twin_suite main"$'\n'
         twin_ext=list
         mirror=$uri
     fi
@@ -92,15 +105,15 @@ deb822_stanza() {
         enabled) enabled=${value,,} ;;
         esac
     done
-    [ "$enabled" != no ] && has "$suite" "${suites[@]}" && has main "${components[@]}" || return 0
-    if has deb-src "${types[@]}"; then
-        have_src=1
+    [ "$enabled" != no ] && has main "${components[@]}" || return 0
+    if has $twin_type "${types[@]}" && has "$twin_suite" "${suites[@]}"; then
+        have_twin=1
     fi
-    if [ -z "$twin" ] && has deb "${types[@]}"; then
+    if [ -z "$twin" ] && has deb "${types[@]}" && has "$suite" "${suites[@]}"; then
         # The other fields (URIs, Signed-By, ...) are kept. Written as one-line entries, with
         # the fields as options, unless a field spans lines (a keyring given inline).
         local keep=1 multi=0 options=() uris=() words=()
-        local full="Types: deb-src"$'\n'
+        local full="Types: $twin_type"$'\n'
         for line in "${stanza[@]}"; do
             if [[ $line =~ ^([^[:space:]:]+):[[:space:]]*(.*)$ ]]; then
                 name=${BASH_REMATCH[1],,}
@@ -120,15 +133,15 @@ deb822_stanza() {
             [ $keep = 0 ] || full+="$line"$'\n'
         done
         if [ $multi = 1 ]; then
-            twin=$full"Suites: $suite"$'\n'"Components: main"$'\n'
+            twin=$full"Suites: $twin_suite"$'\n'"Components: main"$'\n'
             twin_ext=sources
             mirror=${uris[0]:-}
         else
             local uri
             for uri in "${uris[@]}"; do
-                twin+="deb-src "
+                twin+="$twin_type "
                 [ ${#options[@]} = 0 ] || twin+="[${options[*]}] "
-                twin+="$uri $suite main"$'\n'
+                twin+="$uri $twin_suite main"$'\n'
             done
             twin_ext=list
             mirror=${uris[0]:-}
@@ -173,7 +186,7 @@ if [ $print_mirror = 1 ]; then
 fi
 
 changed=()
-if [ $have_src = 1 ]; then
+if [ $have_twin = 1 ]; then
     for f in "$own".list "$own".sources; do
         [ -f "$f" ] && rm -f "$f" && changed+=("$f")
     done

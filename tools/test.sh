@@ -2,14 +2,14 @@
 # The one test command: installs what is missing, builds every configuration, checks the
 # formatting and that a second build in another folder gives the same bytes, and runs every
 # test: native, under ASan/UBSan with the fuzzers, the Windows tests of the 64-bit build under
-# wine64 in Xvfb, and those of the 32-bit build, the product, under wine's 32-bit half, on this
-# machine where its kernel runs 32-bit programs and otherwise in the emulated PC
-# (tools/win32-way.sh says which, and why; WAVORO_EMULATED=1 takes the PC). Ends with the
-# seconds of each phase and a line "tests: N passed, M failed".
+# wine64 in Xvfb, and those of the 32-bit build, the product, under wine's 32-bit half: on this
+# machine where its kernel runs 32-bit programs, or where QEMU's user-mode emulation runs them
+# for it, and otherwise in the emulated PC (tools/win32-way.sh says which, and why, once
+# tools/setup.sh has set up what it can; WAVORO_EMULATED=1 takes the PC). Ends with the seconds
+# of each phase and a line "tests: N passed, M failed".
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root" || exit 1
-. "$root/tools/win32-way.sh"
 
 passed=0
 failed=0
@@ -63,7 +63,13 @@ check() {
 
 phase setup "$root/tools/setup.sh" || { failed=1; report; }
 export WAVORO_SET_UP=1
-echo "== the 32-bit build runs $([ $win32_way = native ] && echo "on this machine" || echo "in the emulated PC"): $win32_why" >&2
+. "$root/tools/win32-way.sh"
+case $win32_way in
+native) where="on this machine, natively" ;;
+user-mode) where="on this machine, under QEMU's user-mode emulation" ;;
+*) where="in the emulated PC" ;;
+esac
+echo "== the 32-bit build runs $where: $win32_why" >&2
 for c in native asan win32 win64; do
     phase "build $c" "$root/tools/build.sh" "$c" || { failed=$((failed + 1)); report; }
 done
@@ -90,7 +96,7 @@ phase "tests native" count native ctest --test-dir build/native --output-on-fail
 # whole once it has ended. The product's tests in the emulated PC run one at a time, after them,
 # for the PC takes both cores (tools/emu/test-win32).
 suites=(asan win64)
-[ $win32_way = native ] && suites+=(win32)
+[ $win32_way = emulated ] || suites+=(win32)
 logs=$(mktemp -d "${TMPDIR:-/tmp}/wavoro-suites.XXXXXX")
 # run_suite NAME: the suite's tests, its output in $logs/NAME.log and its seconds in NAME.time.
 run_suite() {
@@ -98,7 +104,7 @@ run_suite() {
     ctest --test-dir "build/$1" --output-on-failure -j 2 --timeout 600 >"$logs/$1.log" 2>&1
     echo $((SECONDS - started)) >"$logs/$1.time"
 }
-echo "== tests: ${suites[*]}, side by side$([ $win32_way = native ] && echo " (win32 on this machine)")" >&2
+echo "== tests: ${suites[*]}, side by side$([ $win32_way = emulated ] || echo " (win32 $where)")" >&2
 side_by_side() {
     local c
     for c in "${suites[@]}"; do run_suite "$c" & done

@@ -1,5 +1,5 @@
 // The stack check around a library call, built as an i386 Linux program and run under
-// qemu-i386-static: a callee that removes its two arguments passes, one that leaves them
+// qemu-i386: a callee that removes its two arguments passes, one that leaves them
 // (or removes too many) raises runtime error 6.
 #include "platform/stack_checked_call.h"
 

@@ -2,8 +2,9 @@
 # The start-up benchmark in one command (a benchmark, not a test): builds what it measures, then
 # times the start until the window is visible against the least one-window program and the
 # least program taking the same system steps, started alternately, for the 32-bit product where
-# its tests run (with wine's 32-bit half on this machine where its kernel runs 32-bit programs,
-# otherwise inside the emulated PC: tools/win32-way.sh, WAVORO_EMULATED=1 takes the PC) and for
+# its tests run (with wine's 32-bit half on this machine where its kernel runs 32-bit programs or
+# QEMU's user-mode emulation runs them for it, otherwise inside the emulated PC:
+# tools/win32-way.sh, WAVORO_EMULATED=1 takes the PC) and for
 # the 64-bit twin under wine64 here; prints both ratios, the memory of the programs once their
 # windows show, and the sizes of the product, its skin engine and its skin file.
 #   tests/program/benchmark.sh [RUNS]     RUNS per program and place, at least 10 (default 20:
@@ -48,8 +49,8 @@ out=$(mktemp -d "${TMPDIR:-/tmp}/wavoro-bench.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 . tools/win32-way.sh
 . tools/wine/common.sh
-if [ "$win32_way" = native ]; then
-    product_place="wine's 32-bit half here, 32-bit product"
+if [ "$win32_way" != emulated ]; then
+    product_place="wine's 32-bit half here ($win32_way), 32-bit product"
     echo "== the 32-bit product under wine's 32-bit half here ($win32_why)"
     WAVORO_WINE_LOADER=$wine32_loader tests/program/benchmark.sh --in win32 "$runs" $trace | tee "$out/win32"
     [ "${PIPESTATUS[0]}" = 0 ] || exit 1

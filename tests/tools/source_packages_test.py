@@ -1,5 +1,6 @@
 """tools/source-packages.sh on sample apt configurations: the source-package entry it writes
-takes the mirror and options of the machine's own entry, in either format.
+(and with --backports, the backports entry) takes the mirror and options of the machine's own
+entry, in either format.
 
 Usage: source_packages_test.py SCRIPT
 """
@@ -11,6 +12,7 @@ import tempfile
 
 SCRIPT = sys.argv[1]
 OWN = "etc/apt/sources.list.d/wavoro-src"
+BACKPORTS = "etc/apt/sources.list.d/wavoro-backports"
 
 KEY = """Signed-By:
  -----BEGIN PGP PUBLIC KEY BLOCK-----
@@ -112,6 +114,34 @@ CASES = [
         "written",
     ),
     (
+        "--backports: the release's mirror and options, for its backports suite of binary packages",
+        {
+            "etc/apt/sources.list.d/debian.sources": (
+                "Types: deb\nURIs: http://192.0.2.7/debian\nSuites: bookworm bookworm-updates\n"
+                "Components: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n"
+            ),
+            "etc/apt/sources.list": "deb-src http://192.0.2.7/debian bookworm main\n",
+            "options": "--backports",
+        },
+        {
+            ".list": "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] "
+            "http://192.0.2.7/debian bookworm-backports main\n",
+        },
+        "written",
+    ),
+    (
+        "--backports: the machine's own backports entry is enough, and a stale one of ours goes",
+        {
+            "etc/apt/sources.list": (
+                "deb file:/m bookworm main\ndeb [trusted=yes] file:/m bookworm-backports main contrib\n"
+            ),
+            BACKPORTS + ".list": "deb file:/stale bookworm-backports main\n",
+            "options": "--backports",
+        },
+        {".list": None, ".sources": None},
+        "removed",
+    ),
+    (
         "no entry for the release: an error that says so",
         {"etc/apt/sources.list": "deb file:/m bookworm contrib\n"},
         {".list": None},
@@ -124,6 +154,10 @@ def run(root, args, options=()):
     return subprocess.run(["bash", SCRIPT, "--root", root, *options, *args], capture_output=True, text=True)
 
 
+# Files under the root that are the script's options, not files.
+NOT_FILES = ("args", "options")
+
+
 def read(path):
     if not os.path.exists(path):
         return None
@@ -134,9 +168,10 @@ def read(path):
 failures = 0
 for name, files, expected, outcome in CASES:
     with tempfile.TemporaryDirectory() as root:
-        args = files.get("args", "").split()
+        args = files.get("options", "").split() + files.get("args", "").split()
+        own = BACKPORTS if "--backports" in args else OWN
         for rel, text in files.items():
-            if rel == "args":
+            if rel in NOT_FILES:
                 continue
             os.makedirs(os.path.dirname(os.path.join(root, rel)), exist_ok=True)
             with open(os.path.join(root, rel), "w", encoding="utf-8") as f:
@@ -158,7 +193,7 @@ for name, files, expected, outcome in CASES:
             for ext, text in expected.items():
                 if ext == "mirror":
                     continue
-                got = read(os.path.join(root, OWN + ext))
+                got = read(os.path.join(root, own + ext))
                 if got != text:
                     problems.append(f"{ext}: expected {text!r}, got {got!r}")
             # A second run finds everything in place: apt needs no update.
