@@ -23,15 +23,41 @@ std::string failureBox(const std::string& action, const std::string& code) {
            "）。\r\n请以管理员身份运行本程序，并确认无线网卡支持承载网络。";
 }
 
-// How the next netsh started ends: with `code` after `delay` milliseconds.
-void netshEnds(unsigned long code, unsigned long delay = 0) {
-    const std::string line = std::to_string(code) + " " + std::to_string(delay);
+// What the next netsh started reads of how to end (netsh_recorder.cpp).
+void writeNetshExit(const std::string& line) {
     const KernelHandle file(CreateFileA(netshFile("netsh-exit.txt").c_str(), GENERIC_WRITE,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
 }
+
+// How the next netsh started ends: with `code` at once.
+void netshEnds(unsigned long code) {
+    writeNetshExit(std::to_string(code));
+}
+
+// A netsh that runs until the test lets it end: the next netsh started waits for this cue, an
+// event of the test's, and ends with `code` once it is given (at the latest when the cue goes).
+class NetshCue {
+public:
+    explicit NetshCue(unsigned long code)
+        : name_("wavoro-netsh-" + std::to_string(GetCurrentProcessId()) + "-" +
+                std::to_string(++made)),
+          event_(CreateEventA(nullptr, TRUE, FALSE, name_.c_str())) {
+        writeNetshExit(std::to_string(code) + " until " + name_);
+    }
+    ~NetshCue() { end(); }
+    NetshCue(const NetshCue&) = delete;
+    NetshCue& operator=(const NetshCue&) = delete;
+
+    void end() const { SetEvent(event_.get()); }
+
+private:
+    static inline int made = 0;
+    std::string name_;
+    KernelHandle event_;
+};
 
 // The command lines of a record file of the stand-in, each ended by a zero byte.
 std::size_t records(const char* name) {
@@ -92,11 +118,17 @@ public:
     }
     // caption|text of the box the program shows, answered with OK; "(no box)" if none comes.
     std::string answerBox(int milliseconds = 20000) const { return answerMessageBox(milliseconds); }
-    // Clicks the wifi button with the next netsh set to end with `code` after `delay`
-    // milliseconds; whether that netsh has started.
-    bool clickWifiEndingWith(unsigned long code, unsigned long delay) const {
+    // Clicks the wifi button with the next netsh set to end with `code` at once; whether that
+    // netsh has started.
+    bool clickWifiEndingWith(unsigned long code) const {
         const std::size_t started = records("netsh-commands.bin");
-        netshEnds(code, delay);
+        netshEnds(code);
+        click(wifiButton);
+        return waitForStarted(started + 1);
+    }
+    // The same with a netsh that runs until its cue is given.
+    bool clickWifiEndingOn(const NetshCue&) const {
+        const std::size_t started = records("netsh-commands.bin");
         click(wifiButton);
         return waitForStarted(started + 1);
     }
@@ -182,14 +214,16 @@ TEST_F(NetshFailure, ExitCodeZeroGivesNoBox) {
 // Start and then stop, quickly, both failing; stop ends first. Its box comes first, and while it
 // is open the end of start waits: one box at a time, in the order the processes ended.
 TEST_F(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
-    ASSERT_TRUE(app.clickWifiEndingWith(5, 5000));
-    ASSERT_TRUE(app.clickWifiEndingWith(6, 100));
+    const NetshCue start(5);
+    ASSERT_TRUE(app.clickWifiEndingOn(start));
+    ASSERT_TRUE(app.clickWifiEndingWith(6));
     EXPECT_TRUE(app.waitForText(wifiButton, "启动"));
 
     HWND first = app.waitForBox();
     ASSERT_TRUE(first != nullptr);
     const MessageBoxContents contents = readMessageBox(first);
     EXPECT_EQ(contents.caption + "|" + contents.text, failureBox("停止无线热点", "6"));
+    start.end();
     ASSERT_TRUE(waitForEnded(2));
     Sleep(500);
     EXPECT_EQ(app.boxes(), 1) << "the second waits for the first";
@@ -202,13 +236,15 @@ TEST_F(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
 
 // A failing start that ends while the short-name box is open: its report comes after that box.
 TEST_F(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
-    ASSERT_TRUE(app.clickWifiEndingWith(7, 5000));
+    const NetshCue start(7);
+    ASSERT_TRUE(app.clickWifiEndingOn(start));
     app.type(nameEdit, "short");
     app.type(passwordEdit, "12345678");
     app.click(createButton);
     HWND box = app.waitForBox();
     ASSERT_TRUE(box != nullptr);
     ASSERT_EQ(records("netsh-ended.bin"), 0u) << "netsh must end while the box is open";
+    start.end();
     ASSERT_TRUE(waitForEnded(1));
     Sleep(500);
     EXPECT_EQ(app.boxes(), 1);
@@ -224,7 +260,8 @@ TEST_F(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
 // A message that says a process has ended while netsh still runs, whatever its wParam, shows
 // nothing and leaves netsh watched: when netsh does end, failing, its own report comes, once.
 TEST_F(NetshFailure, AnEndMessageWhileNetshRunsShowsNothing) {
-    ASSERT_TRUE(app.clickWifiEndingWith(9, 8000));
+    const NetshCue start(9);
+    ASSERT_TRUE(app.clickWifiEndingOn(start));
     for (const WPARAM number : {1u, 2u, 0u}) {
         PostMessageA(app.window(), processEndedMessage, number, 0);
     }
@@ -234,6 +271,7 @@ TEST_F(NetshFailure, AnEndMessageWhileNetshRunsShowsNothing) {
     const std::string early = app.answerBox(1000);
     EXPECT_EQ(early, "(no box)");
     ASSERT_EQ(records("netsh-ended.bin"), 0u) << "netsh must still run";
+    start.end();
     const std::string report = app.answerBox(20000);
     EXPECT_EQ(report, failureBox("启动无线热点", "9"));
     EXPECT_EQ(records("netsh-ended.bin"), 1u);
@@ -244,10 +282,12 @@ TEST_F(NetshFailure, AnEndMessageWhileNetshRunsShowsNothing) {
 // Closing the window while a netsh still runs: the program ends at once with 0, and netsh goes
 // on to its own end.
 TEST_F(NetshFailure, ClosingWhileASlowNetshRunsEndsWithZero) {
-    ASSERT_TRUE(app.clickWifiEndingWith(1, 10000));
+    const NetshCue start(1);
+    ASSERT_TRUE(app.clickWifiEndingOn(start));
     ASSERT_TRUE(app.waitForText(wifiButton, "停止"));
     EXPECT_EQ(app.close(6000), 0u);
     EXPECT_EQ(records("netsh-ended.bin"), 0u) << "netsh still running";
+    start.end();
     EXPECT_TRUE(waitForEnded(1, 20000));
 }
 

@@ -3,9 +3,11 @@
 // ended by a zero byte, to netsh-commands.bin in its directory.
 //
 // How it ends is the test's choice, through netsh-exit.txt in the same directory, read at every
-// start, before the command line is recorded: "CODE" or "CODE DELAY", the exit code as an unsigned
-// decimal number and the milliseconds to run before ending. Without the file it ends at once with
-// 0. When it ends it appends its command line to netsh-ended.bin the same way.
+// start, before the command line is recorded: "CODE", "CODE DELAY" or "CODE until CUE", the exit
+// code as an unsigned decimal number, then the milliseconds to run before ending, or the name
+// of an event that the test sets when this netsh is to end (it gives up after a minute). Without
+// the file it ends at once with 0. When it ends it appends its command line to netsh-ended.bin
+// the same way.
 #include "common/owned_handle.h"
 
 #include <windows.h>
@@ -43,9 +45,13 @@ int main() {
     // for the next one.
     unsigned long code = 0;
     unsigned long delay = 0;
+    char cue[64] = {};
     if (FILE* behaviour = std::fopen(besideMe("netsh-exit.txt").c_str(), "r")) {
-        if (std::fscanf(behaviour, "%lu %lu", &code, &delay) < 1) {
+        if (std::fscanf(behaviour, "%lu", &code) < 1) {
             code = 0;
+        } else if (std::fscanf(behaviour, " until %63s", cue) < 1 &&
+                   std::fscanf(behaviour, "%lu", &delay) < 1) {
+            delay = 0;
         }
         std::fclose(behaviour);
     }
@@ -58,7 +64,15 @@ int main() {
         ExitProcess(notRecorded);
     }
 
-    Sleep(delay);
+    if (cue[0] != '\0') {
+        const wavoro::KernelHandle event(OpenEventA(SYNCHRONIZE, FALSE, cue));
+        constexpr DWORD cueGivenUp = 60000;
+        if (event.valid()) {
+            WaitForSingleObject(event.get(), cueGivenUp);
+        }
+    } else {
+        Sleep(delay);
+    }
     if (!append(besideMe("netsh-ended.bin"), record)) {
         ExitProcess(notRecorded);
     }

@@ -696,7 +696,9 @@ TEST_F(MainWindowTest, BannerPressRaisesItsEventOncePerPressAndDoubleClick) {
     pump(static_cast<int>(GetDoubleClickTime()) + 100); // the next press starts a new click
 
     leftClick(at, 2); // a double-click: its second press is the double-click event
-    pump(300);
+    EXPECT_TRUE(waitUntil([this] { return sink.count(Handler::bannerPress) >= 2; }, 5000,
+                          [] { pump(20); }));
+    pump(300); // and no third
     EXPECT_EQ(sink.count(Handler::bannerPress), 2);
     pump(static_cast<int>(GetDoubleClickTime()) + 100);
 

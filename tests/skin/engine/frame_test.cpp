@@ -4,6 +4,8 @@
 
 #include "tests/support/win_check.h"
 
+#include <functional>
+
 namespace wavoro::skin::testing {
 namespace {
 
@@ -71,7 +73,8 @@ TEST(Frame, MinimiseAndMaximiseButtonsWork) {
     pump(300);
     FrameStyle style;
     style.systemMenu = style.minimizeBox = style.maximizeBox = style.resizable = true;
-    auto click = [&](CaptionButton b) {
+    // Clicks the button; whether the window then comes to be as `done` says.
+    auto click = [&](CaptionButton b, const std::function<bool()>& done) {
         RECT r{};
         GetWindowRect(w, &r);
         const Box box = layoutFrame(r.right - r.left, r.bottom - r.top, style, metrics()).button(b);
@@ -79,10 +82,9 @@ TEST(Frame, MinimiseAndMaximiseButtonsWork) {
         mouseMove(p.x, p.y);
         mouseDown();
         mouseUp();
-        pump(300);
+        return pumpUntil(done, 5000);
     };
-    click(CaptionButton::Maximize);
-    EXPECT_TRUE(IsZoomed(w));
+    EXPECT_TRUE(click(CaptionButton::Maximize, [&] { return IsZoomed(w) != FALSE; }));
     style.maximized = true;
     style.maximizedInset = GetSystemMetrics(SM_CXSIZEFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
     // Maximised, the title bar starts at the screen's top edge.
@@ -93,15 +95,14 @@ TEST(Frame, MinimiseAndMaximiseButtonsWork) {
                                   .title.top,
               0);
     savePng(captureScreen({0, 0, GetSystemMetrics(SM_CXSCREEN), 60}), shotPath("maximized-top"));
-    click(CaptionButton::Maximize); // now the restore button
-    EXPECT_FALSE(IsZoomed(w));
+    // Now the restore button.
+    EXPECT_TRUE(click(CaptionButton::Maximize, [&] { return IsZoomed(w) == FALSE; }));
     style.maximized = false;
     RECT r{};
     GetWindowRect(w, &r);
     EXPECT_EQ(r.right - r.left, 400);
     EXPECT_EQ(r.bottom - r.top, 300);
-    click(CaptionButton::Minimize);
-    EXPECT_TRUE(IsIconic(w));
+    EXPECT_TRUE(click(CaptionButton::Minimize, [&] { return IsIconic(w) != FALSE; }));
     DestroyWindow(w);
 }
 
@@ -114,7 +115,12 @@ TEST(Frame, DraggingTheTitleBarMovesTheWindow) {
     const POINT grip = windowPoint(w.window, 200, mainLayout().title.top + 8);
     drag(grip, 60, 40);
     RECT after{};
-    GetWindowRect(w.window, &after);
+    pumpUntil(
+        [&] {
+            GetWindowRect(w.window, &after);
+            return after.left != before.left || after.top != before.top;
+        },
+        5000);
     EXPECT_EQ(after.left - before.left, 60);
     EXPECT_EQ(after.top - before.top, 40);
     EXPECT_EQ(after.right - after.left, 450);

@@ -166,28 +166,40 @@ void sendMouse(DWORD flags, int x = 0, int y = 0) {
     SendInput(1, &input, sizeof input);
 }
 
+// How long synthetic input may take to reach this thread: far more than it ever needs, even
+// with every instruction emulated on a loaded machine.
+constexpr int inputArrives = 10000;
+
+// Pumps until this thread has taken the left button's press (or release) from its queue and
+// dispatched it: the thread's key state follows the input messages it has taken, and each is
+// dispatched as soon as it is taken.
+void waitForLeftButton(bool down) {
+    pumpUntil([down] { return (GetKeyState(VK_LBUTTON) < 0) == down; }, inputArrives);
+}
+
 } // namespace
 
 void mouseMove(int x, int y) {
     sendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y);
+    // The cursor is where it was sent, and no move waits in the queue any more.
     pumpUntil(
         [&] {
             POINT p{};
             GetCursorPos(&p);
-            return p.x == x && p.y == y;
+            return p.x == x && p.y == y && HIWORD(GetQueueStatus(QS_MOUSEMOVE)) == 0;
         },
-        1000);
-    pump(60);
+        inputArrives);
+    pump(20);
 }
 
 void mouseDown() {
     sendMouse(MOUSEEVENTF_LEFTDOWN);
-    pump(80);
+    waitForLeftButton(true);
 }
 
 void mouseUp() {
     sendMouse(MOUSEEVENTF_LEFTUP);
-    pump(80);
+    waitForLeftButton(false);
 }
 
 void drag(POINT from, int dx, int dy) {
@@ -198,7 +210,11 @@ void drag(POINT from, int dx, int dy) {
                       mouseInput(move, from.x + 2 * dx / 3, from.y + 2 * dy / 3),
                       mouseInput(move, from.x + dx, from.y + dy), mouseInput(MOUSEEVENTF_LEFTUP)};
     SendInput(5, inputs, sizeof(INPUT));
-    pump(600);
+    // The press enters the move loop inside its dispatch, which takes the moves and returns
+    // after the release: then no press or release waits in the queue, and the button is up.
+    pumpUntil(
+        [] { return HIWORD(GetQueueStatus(QS_MOUSEBUTTON)) == 0 && GetKeyState(VK_LBUTTON) >= 0; },
+        inputArrives);
 }
 
 POINT windowPoint(HWND hwnd, int x, int y) {

@@ -39,7 +39,8 @@ Shot captureWhen(HWND hwnd, int x, int y, std::uint32_t colour, int ms = 2000);
 // Writes the shot as a PNG file (stored, uncompressed: small code, exact pixels).
 bool savePng(const Shot& shot, const std::string& path);
 
-// Real mouse input, in screen coordinates.
+// Real mouse input, in screen coordinates. Each returns once this thread has taken the input
+// from its queue and dispatched it.
 void mouseMove(int x, int y);
 void mouseDown();
 void mouseUp();
