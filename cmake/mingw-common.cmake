@@ -19,8 +19,9 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # Windows-side tests run under wine: the 64-bit build under wine64, the 32-bit build under
-# wine's 32-bit half, on this machine where its kernel runs 32-bit programs and otherwise inside
-# the emulated PC (tools/win32-way.sh, tools/emu/test-win32).
+# wine's 32-bit half, on this machine where it runs 32-bit programs (on its kernel or under
+# QEMU's user-mode emulation) and otherwise inside the emulated PC (tools/win32-way.sh,
+# tools/emu/test-win32).
 if(WAVORO_TRIPLE STREQUAL "x86_64-w64-mingw32")
     set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine/run)
 else()
