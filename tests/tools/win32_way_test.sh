@@ -90,7 +90,7 @@ done
 rm -rf "$work/binfmt"
 entry qemu-i386 enabled 7f454c4601010100000000000000000002000300
 sed -i "s|^interpreter .*|interpreter $work/bin/qemu-7|" "$work/binfmt/qemu-i386"
-way=$(binfmt_dir=$work/binfmt bash -c '. "$1/win32-way.sh"; echo "$win32_way|$win32_why"' _ "$tools")
+way=$(WAVORO_EMULATED=0 binfmt_dir=$work/binfmt bash -c '. "$1/win32-way.sh"; echo "$win32_way|$win32_why"' _ "$tools")
 check "QEMU 7.2 registered: the emulated PC, because it is older than 10 ($way)" \
     matches "$way" "emulated|the kernel runs no 32-bit code itself, and binfmt_misc hands i386 programs to QEMU 7.2.19*older than 10*"
 
