@@ -2,8 +2,8 @@
 # Builds Wavoro and runs it under wine: the product itself (build/win32/wavoro.exe) with wine's
 # 32-bit half where this machine runs 32-bit programs, on its kernel or under QEMU's user-mode
 # emulation (tools/win32-way.sh), otherwise its 64-bit twin (build/win64/wavoro.exe) under
-# wine64. In $DISPLAY when there is one, else in
-# Xvfb, where a picture of the window is saved to build/wavoro.png and the window closed again.
+# wine64. In $DISPLAY when there is one, else in Xvfb, where a picture of the window is saved
+# to build/wavoro.png and the window closed again.
 #   tools/run.sh --emulated   the product under wine's 32-bit half in the emulated PC
 #                             (tools/emu/); its picture is saved to build/wavoro-win32.png.
 #                             Slower: the PC is emulated (and the first time its image is made,

@@ -67,20 +67,19 @@ fi
 # as systemd-binfmt would write it): F opens the interpreter now, so that it serves every later
 # process whatever its root or mount namespace; P keeps each program's own argv[0], which the
 # interpreter's name (i386-binfmt-P) tells QEMU; O hands it the program already open.
-binfmt=$binfmt_dir
 register_user_mode() {
     local rule=/usr/share/qemu/binfmt.d/qemu-i386.conf
-    if ! mountpoint -q $binfmt && ! mount -t binfmt_misc binfmt_misc $binfmt 2>/dev/null; then
+    if ! mountpoint -q $binfmt_dir && ! mount -t binfmt_misc binfmt_misc $binfmt_dir 2>/dev/null; then
         echo "setup: binfmt_misc cannot be mounted here, so i386 programs cannot be handed to QEMU"
         return 0
     fi
     binfmt_emulator >/dev/null && return 0
     kernel_runs_32bit && return 0
-    if ! [ -f "$rule" ] || ! cat "$rule" >$binfmt/register 2>/dev/null; then
+    if ! [ -f "$rule" ] || ! cat "$rule" >$binfmt_dir/register 2>/dev/null; then
         echo "setup: QEMU's user-mode emulation could not be registered with binfmt_misc ($rule)"
         return 0
     fi
-    echo "setup: the kernel runs no 32-bit programs, so i386 programs now go to QEMU $(qemu_version "$(binfmt_emulator)")'s user-mode emulation, for the whole machine (binfmt_misc: $(sed -n 's/^interpreter //p; s/^flags: //p' $binfmt/qemu-i386 | paste -sd' '))"
+    echo "setup: the kernel runs no 32-bit programs, so i386 programs now go to QEMU $(qemu_version "$(binfmt_emulator)")'s user-mode emulation, for the whole machine (binfmt_misc: $(sed -n 's/^interpreter //p; s/^flags: //p' $binfmt_dir/qemu-i386 | paste -sd' '))"
 }
 [ "${WAVORO_EMULATED:-0}" = 1 ] || register_user_mode
 decide_win32_way

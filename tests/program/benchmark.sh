@@ -4,9 +4,9 @@
 # least program taking the same system steps, started alternately, for the 32-bit product where
 # its tests run (with wine's 32-bit half on this machine where its kernel runs 32-bit programs or
 # QEMU's user-mode emulation runs them for it, otherwise inside the emulated PC:
-# tools/win32-way.sh, WAVORO_EMULATED=1 takes the PC) and for
-# the 64-bit twin under wine64 here; prints both ratios, the memory of the programs once their
-# windows show, and the sizes of the product, its skin engine and its skin file.
+# tools/win32-way.sh, WAVORO_EMULATED=1 takes the PC) and for the 64-bit twin under wine64
+# here; prints both ratios, the memory of the programs once their windows show, and the sizes
+# of the product, its skin engine and its skin file.
 #   tests/program/benchmark.sh [RUNS]     RUNS per program and place, at least 10 (default 20:
 #                                         medians of ten move by several per cent between runs)
 # With --trace, also prints in both places the start-up trace of the traced builds (5 runs):

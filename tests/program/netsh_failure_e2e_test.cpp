@@ -118,19 +118,17 @@ public:
     }
     // caption|text of the box the program shows, answered with OK; "(no box)" if none comes.
     std::string answerBox(int milliseconds = 20000) const { return answerMessageBox(milliseconds); }
-    // Clicks the wifi button with the next netsh set to end with `code` at once; whether that
-    // netsh has started.
-    bool clickWifiEndingWith(unsigned long code) const {
+    // Clicks the wifi button; whether the netsh it runs, ending as netsh-exit.txt says, has
+    // started.
+    bool clickWifi() const {
         const std::size_t started = records("netsh-commands.bin");
-        netshEnds(code);
         click(wifiButton);
         return waitForStarted(started + 1);
     }
-    // The same with a netsh that runs until its cue is given.
-    bool clickWifiEndingOn(const NetshCue&) const {
-        const std::size_t started = records("netsh-commands.bin");
-        click(wifiButton);
-        return waitForStarted(started + 1);
+    // The same with that netsh set to end with `code` at once.
+    bool clickWifiEndingWith(unsigned long code) const {
+        netshEnds(code);
+        return clickWifi();
     }
     // Closes the window, as its close button does; the program's exit code.
     DWORD close(int milliseconds = 10000) const {
@@ -215,7 +213,7 @@ TEST_F(NetshFailure, ExitCodeZeroGivesNoBox) {
 // is open the end of start waits: one box at a time, in the order the processes ended.
 TEST_F(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
     const NetshCue start(5);
-    ASSERT_TRUE(app.clickWifiEndingOn(start));
+    ASSERT_TRUE(app.clickWifi());
     ASSERT_TRUE(app.clickWifiEndingWith(6));
     EXPECT_TRUE(app.waitForText(wifiButton, "启动"));
 
@@ -237,7 +235,7 @@ TEST_F(NetshFailure, TwoQuickFailingClicksGiveTwoBoxesOneAfterTheOther) {
 // A failing start that ends while the short-name box is open: its report comes after that box.
 TEST_F(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
     const NetshCue start(7);
-    ASSERT_TRUE(app.clickWifiEndingOn(start));
+    ASSERT_TRUE(app.clickWifi());
     app.type(nameEdit, "short");
     app.type(passwordEdit, "12345678");
     app.click(createButton);
@@ -261,7 +259,7 @@ TEST_F(NetshFailure, FailureDuringTheShortNameBoxIsShownAfterIt) {
 // nothing and leaves netsh watched: when netsh does end, failing, its own report comes, once.
 TEST_F(NetshFailure, AnEndMessageWhileNetshRunsShowsNothing) {
     const NetshCue start(9);
-    ASSERT_TRUE(app.clickWifiEndingOn(start));
+    ASSERT_TRUE(app.clickWifi());
     for (const WPARAM number : {1u, 2u, 0u}) {
         PostMessageA(app.window(), processEndedMessage, number, 0);
     }
@@ -283,7 +281,7 @@ TEST_F(NetshFailure, AnEndMessageWhileNetshRunsShowsNothing) {
 // on to its own end.
 TEST_F(NetshFailure, ClosingWhileASlowNetshRunsEndsWithZero) {
     const NetshCue start(1);
-    ASSERT_TRUE(app.clickWifiEndingOn(start));
+    ASSERT_TRUE(app.clickWifi());
     ASSERT_TRUE(app.waitForText(wifiButton, "停止"));
     EXPECT_EQ(app.close(6000), 0u);
     EXPECT_EQ(records("netsh-ended.bin"), 0u) << "netsh still running";

@@ -3,11 +3,10 @@
 // ended by a zero byte, to netsh-commands.bin in its directory.
 //
 // How it ends is the test's choice, through netsh-exit.txt in the same directory, read at every
-// start, before the command line is recorded: "CODE", "CODE DELAY" or "CODE until CUE", the exit
-// code as an unsigned decimal number, then the milliseconds to run before ending, or the name
-// of an event that the test sets when this netsh is to end (it gives up after a minute). Without
-// the file it ends at once with 0. When it ends it appends its command line to netsh-ended.bin
-// the same way.
+// start, before the command line is recorded: "CODE" or "CODE until CUE", the exit code as an
+// unsigned decimal number, then the name of an event that the test sets when this netsh is to
+// end (it gives up after a minute). Without the file it ends at once with 0. When it ends it
+// appends its command line to netsh-ended.bin the same way.
 #include "common/owned_handle.h"
 
 #include <windows.h>
@@ -44,14 +43,10 @@ int main() {
     // Read before the command is recorded: a test that has seen the command may change the file
     // for the next one.
     unsigned long code = 0;
-    unsigned long delay = 0;
     char cue[64] = {};
     if (FILE* behaviour = std::fopen(besideMe("netsh-exit.txt").c_str(), "r")) {
-        if (std::fscanf(behaviour, "%lu", &code) < 1) {
+        if (std::fscanf(behaviour, "%lu until %63s", &code, cue) < 1) {
             code = 0;
-        } else if (std::fscanf(behaviour, " until %63s", cue) < 1 &&
-                   std::fscanf(behaviour, "%lu", &delay) < 1) {
-            delay = 0;
         }
         std::fclose(behaviour);
     }
@@ -70,8 +65,6 @@ int main() {
         if (event.valid()) {
             WaitForSingleObject(event.get(), cueGivenUp);
         }
-    } else {
-        Sleep(delay);
     }
     if (!append(besideMe("netsh-ended.bin"), record)) {
         ExitProcess(notRecorded);
