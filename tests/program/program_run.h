@@ -60,9 +60,13 @@ inline void installNetsh(const std::string& recorder) {
     CopyFileA(recorder.c_str(), netsh.c_str(), FALSE);
 }
 
-// The recorder, as built beside the test.
+// The recorder, as built beside the test. A 32-bit test on a 64-bit system takes the one built for
+// 64 bits: the program starts it from its system directory as it starts the system's own, and
+// where 32-bit programs are emulated it starts much sooner.
 inline std::string netshRecorder() {
-    return programDirectory() + "\\window_e2e\\netsh.exe";
+    BOOL wow64 = FALSE;
+    IsWow64Process(GetCurrentProcess(), &wow64);
+    return programDirectory() + (wow64 ? "\\window_e2e\\netsh64.exe" : "\\window_e2e\\netsh.exe");
 }
 
 // The directory the program runs from, made at the first call: a copy of the program and of its
