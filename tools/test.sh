@@ -70,9 +70,44 @@ user-mode) where="on this machine, under QEMU's user-mode emulation" ;;
 *) where="in the emulated PC" ;;
 esac
 echo "== the 32-bit build runs $where: $win32_why" >&2
-for c in native asan win32 win64; do
-    phase "build $c" "$root/tools/build.sh" "$c" || { failed=$((failed + 1)); report; }
-done
+# The suites other than the native one spend most of their time waiting: the fuzzers under the
+# sanitizers run for a fixed time, and each Windows test waits on the program it drives, in a
+# prefix and an X server of its own. So they run side by side, each two tests at a time, and each
+# suite's output is shown whole once it has ended. The product's, the longest, starts as soon as
+# the product is built, beside the other builds and checks; the product's tests in the emulated PC
+# run one at a time, after everything else, for the PC takes both cores (tools/emu/test-win32).
+logs=$(mktemp -d "${TMPDIR:-/tmp}/wavoro-suites.XXXXXX")
+suites=()
+suite_pids=()
+# run_suite NAME: the suite's tests, its output in $logs/NAME.log and its seconds in NAME.time.
+run_suite() {
+    local started=$SECONDS
+    ctest --test-dir "build/$1" --output-on-failure -j 2 --timeout 600 >"$logs/$1.log" 2>&1
+    echo $((SECONDS - started)) >"$logs/$1.time"
+}
+start_suite() {
+    run_suite "$1" &
+    suite_pids+=($!)
+    suites+=("$1")
+}
+# A build that fails ends the command; a suite already started goes with it.
+build() {
+    phase "build $1" "$root/tools/build.sh" "$1" && return
+    failed=$((failed + 1))
+    [ ${#suite_pids[@]} = 0 ] || kill "${suite_pids[@]}" 2>/dev/null
+    wait
+    rm -rf "$logs"
+    report
+}
+
+build native
+build win32
+if [ $win32_way != emulated ]; then
+    echo "== tests: win32 $where, started beside the rest" >&2
+    start_suite win32
+fi
+build asan
+build win64
 
 check_formatting() {
     local sources
@@ -90,27 +125,10 @@ phase "reproducible build" check reproducible "$root/tests/reproducible/check.sh
 echo "== tests: native" >&2
 phase "tests native" count native ctest --test-dir build/native --output-on-failure -j 2 --timeout 600
 
-# The other suites spend most of their time waiting: the fuzzers under the sanitizers run for a
-# fixed time, and each Windows test waits on the program it drives, in a prefix and an X server of
-# its own. So they run side by side, each two tests at a time, and each suite's output is shown
-# whole once it has ended. The product's tests in the emulated PC run one at a time, after them,
-# for the PC takes both cores (tools/emu/test-win32).
-suites=(asan win64)
-[ $win32_way = emulated ] || suites+=(win32)
-logs=$(mktemp -d "${TMPDIR:-/tmp}/wavoro-suites.XXXXXX")
-# run_suite NAME: the suite's tests, its output in $logs/NAME.log and its seconds in NAME.time.
-run_suite() {
-    local started=$SECONDS
-    ctest --test-dir "build/$1" --output-on-failure -j 2 --timeout 600 >"$logs/$1.log" 2>&1
-    echo $((SECONDS - started)) >"$logs/$1.time"
-}
-echo "== tests: ${suites[*]}, side by side$([ $win32_way = emulated ] || echo " (win32 $where)")" >&2
-side_by_side() {
-    local c
-    for c in "${suites[@]}"; do run_suite "$c" & done
-    wait
-}
-phase "tests ${suites[*]}, side by side" side_by_side
+start_suite asan
+start_suite win64
+echo "== tests: ${suites[*]}, side by side" >&2
+phase "tests ${suites[*]}, side by side (until the last ends)" wait
 for c in "${suites[@]}"; do
     echo "== tests: $c ($(cat "$logs/$c.time") s)" >&2
     count "$c" cat "$logs/$c.log"
