@@ -87,10 +87,27 @@ enum class Handler {
     runCommand
 };
 
+namespace detail {
+// Not constexpr: reached while a binding is made, it stops the compilation.
+void aRunCommandBindingNamesItsCommand();
+} // namespace detail
+
+// An event bound to a handler, {event, handler}, or to the netsh command it runs,
+// {event, command}: the second binds runCommand, which the first cannot, so that no runCommand
+// binding is without its command. Bindings are made only while compiling.
 struct EventBinding {
+    consteval EventBinding(int boundEvent, Handler boundHandler)
+        : event(boundEvent), handler(boundHandler) {
+        if (boundHandler == Handler::runCommand) {
+            detail::aRunCommandBindingNamesItsCommand();
+        }
+    }
+    consteval EventBinding(int boundEvent, HotspotCommand runs)
+        : event(boundEvent), handler(Handler::runCommand), command(runs) {}
+
     int event;
     Handler handler;
-    HotspotCommand command{}; // what runCommand runs
+    HotspotCommand command{}; // what runCommand runs; unused by the other handlers
 };
 
 // Property numbers. 0 to 7 are shared by every element, 8 upwards belong to the kind

@@ -734,8 +734,7 @@ TEST_F(MainWindowTest, ButtonClicksRaiseTheirEventsOnlyWhileEnabled) {
 
 // A button bound to runCommand hands its binding's command on with the click.
 TEST_F(MainWindowTest, RunCommandBindingHandsItsCommandOn) {
-    static constexpr form::EventBinding runStop[] = {
-        {form::event::clicked, Handler::runCommand, HotspotCommand::stop}};
+    static constexpr form::EventBinding runStop[] = {{form::event::clicked, HotspotCommand::stop}};
     auto form = form::mainWindowForm;
     for (form::FormElement& e : form) {
         if (e.id == form::wifiButtonId) {
