@@ -72,7 +72,10 @@ std::optional<CommandEnd> ProcessWatches::takeFirstEnded() {
         return std::nullopt;
     }
     DWORD code = 0;
-    GetExitCodeProcess((*first)->process.get(), &code);
+    if (!readExitCode_((*first)->process.get(), &code)) {
+        const DWORD error = GetLastError();
+        code = error != 0 ? error : ~DWORD{0};
+    }
     const CommandEnd end{(*first)->tag, code};
     watches_.erase(first); // the wait removed, then the handle closed
     if (watches_.empty()) {

@@ -31,11 +31,14 @@ inline constexpr UINT processEndedMessage = WM_APP + 0x101;
 
 class ProcessWatches {
 public:
-    // How a wait is made: RegisterWaitForSingleObject, or for a test one that fails.
+    // How a wait is made: RegisterWaitForSingleObject, or for a test one that fails; and how an
+    // exit code is read: GetExitCodeProcess, or one that fails.
     using RegisterWait = decltype(&RegisterWaitForSingleObject);
+    using ReadExitCode = decltype(&GetExitCodeProcess);
 
-    explicit ProcessWatches(RegisterWait registerWait = RegisterWaitForSingleObject)
-        : registerWait_(registerWait) {}
+    explicit ProcessWatches(RegisterWait registerWait = RegisterWaitForSingleObject,
+                            ReadExitCode readExitCode = GetExitCodeProcess)
+        : registerWait_(registerWait), readExitCode_(readExitCode) {}
     ~ProcessWatches() { releaseAll(); }
     ProcessWatches(const ProcessWatches&) = delete;
     ProcessWatches& operator=(const ProcessWatches&) = delete;
@@ -49,7 +52,9 @@ public:
     void watch(KernelHandle process, CommandTag tag);
 
     // Of the watched processes that have ended, the one that ended first, its wait and handle
-    // released; none while every one still runs.
+    // released; none while every one still runs. An exit code that cannot be read comes back as
+    // the system's error code of the read (4294967295 if it gives none): never as 0, which
+    // would pass for success.
     [[nodiscard]] std::optional<CommandEnd> takeFirstEnded();
 
     // Releases every wait and handle; processes still running are left running.
@@ -86,6 +91,7 @@ private:
     void stopReminding() noexcept;
 
     RegisterWait registerWait_;
+    ReadExitCode readExitCode_;
     HWND window_ = nullptr;
     std::atomic<std::uint32_t> ends_{0}; // places given so far
     bool reminding_ = false;             // the timer runs
