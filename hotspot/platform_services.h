@@ -52,6 +52,14 @@ public:
     // Calls SkinH_AttachEx of jedata.dll with both texts, binding it on first use.
     virtual void attachSkin(std::string_view skinFilePath, std::string_view second) = 0;
 
+    // Copies of the program started together take turns from the first write of the files they
+    // carry to the skin engine's load, so that none loads the engine while another is writing
+    // it. beginStartTurn waits for this copy's turn, for a bounded time: a copy that hangs, or
+    // another program that holds the turn, delays the start but never stops it. endStartTurn
+    // gives the turn to the next copy; the end of the process gives it up too.
+    virtual void beginStartTurn() = 0;
+    virtual void endStartTurn() = 0;
+
     // One error box, then the process ends with exit code -1.
     [[noreturn]] virtual void reportRuntimeError(int code, std::string_view message) = 0;
 };

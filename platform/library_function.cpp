@@ -3,6 +3,7 @@
 #include "common/startup_trace.h"
 #include "hotspot/platform_services.h"
 #include "hotspot/texts.h"
+#include "platform/administrator_rights.h"
 #include "platform/program_library.h"
 #include "platform/stack_checked_call.h"
 
@@ -41,8 +42,10 @@ FARPROC findExport(HMODULE module, const std::string& name) {
 
 } // namespace
 
-LibraryFunction::LibraryFunction(std::string libraryName, std::string functionName)
-    : libraryName_(std::move(libraryName)), functionName_(std::move(functionName)) {}
+LibraryFunction::LibraryFunction(std::string libraryName, std::string functionName,
+                                 std::string writtenFile)
+    : libraryName_(std::move(libraryName)), functionName_(std::move(functionName)),
+      writtenFile_(std::move(writtenFile)) {}
 
 LibraryFunction::~LibraryFunction() {
     release();
@@ -51,7 +54,12 @@ LibraryFunction::~LibraryFunction() {
 int LibraryFunction::callWithTwoTexts(SystemServices& platform, const std::string& programDirectory,
                                       const char* first, const char* second) {
     if (function_ == nullptr) {
-        HMODULE module = loadProgramLibrary(libraryName_, programDirectory);
+        // Its own imports are then looked for from the Windows directory on, never in the
+        // program's directory.
+        HMODULE module =
+            hasAdministratorRights()
+                ? LoadLibraryExA(writtenFile_.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)
+                : loadProgramLibrary(libraryName_, programDirectory);
         trace::mark("skin engine loaded (jedata.dll)");
         FARPROC function = module != nullptr ? findExport(module, functionName_) : nullptr;
         if (function == nullptr) {

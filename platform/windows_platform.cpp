@@ -9,6 +9,7 @@
 #include "platform/program_library.h"
 #include "platform/program_path.h"
 #include "platform/shell_functions.h"
+#include "platform/start_turn.h"
 
 #include <windows.h>
 
@@ -49,8 +50,9 @@ void WindowsPlatform::initialiseRuntime() {
     trace::mark("OLE initialised");
 }
 
-void WindowsPlatform::declareSkinFunction(std::string libraryName, std::string functionName) {
-    skin_.emplace(std::move(libraryName), std::move(functionName));
+void WindowsPlatform::declareSkinFunction(std::string libraryName, std::string functionName,
+                                          std::string writtenFile) {
+    skin_.emplace(std::move(libraryName), std::move(functionName), std::move(writtenFile));
 }
 
 void WindowsPlatform::endOfProgramCleanUp() {
@@ -151,6 +153,23 @@ void WindowsPlatform::attachSkin(std::string_view skinFilePath, std::string_view
     if (skin_) {
         skin_->callWithTwoTexts(*this, programDirectory_, first.c_str(), other.c_str());
     }
+}
+
+void WindowsPlatform::beginStartTurn() {
+    startTurn_.reset(CreateMutexA(nullptr, FALSE, startTurnName));
+    if (startTurn_.valid()) {
+        // An abandoned mutex, of a copy that ended in its turn, is this copy's turn all the same.
+        const DWORD waited = WaitForSingleObject(startTurn_.get(), startTurnWait);
+        inTurn_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    }
+}
+
+void WindowsPlatform::endStartTurn() {
+    if (inTurn_) {
+        ReleaseMutex(startTurn_.get());
+        inTurn_ = false;
+    }
+    startTurn_.reset();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // The control property operations and the repainting are the main window's own.
 #pragma once
 
+#include "common/owned_handle.h"
 #include "hotspot/platform_services.h"
 #include "platform/library_function.h"
 #include "platform/process_watch.h"
@@ -24,9 +25,11 @@ public:
 
     // Makes the program directory the current directory and initialises OLE for the thread.
     void initialiseRuntime();
-    // The one library-function declaration: the skin library and its export, which attachSkin
-    // calls. Without it attachSkin does nothing.
-    void declareSkinFunction(std::string libraryName, std::string functionName);
+    // The one library-function declaration: the skin library, its export, which attachSkin
+    // calls, and the file of the library that the program writes, the only one loaded with
+    // administrator rights. Without it attachSkin does nothing.
+    void declareSkinFunction(std::string libraryName, std::string functionName,
+                             std::string writtenFile);
     // What the end-of-program clean-up releases before anything of its own: the main window,
     // destroyed while the skin library whose subclasses dress it is still loaded. An empty
     // function releases nothing.
@@ -50,10 +53,15 @@ public:
     bool writeBytesToFile(std::string_view path, std::span<const EmbeddedBlob> arrays) override;
     void openWebAddress(std::string_view address) override;
     void attachSkin(std::string_view skinFilePath, std::string_view second) override;
+    // The turn is the mutex of start_turn.h.
+    void beginStartTurn() override;
+    void endStartTurn() override;
     [[noreturn]] void reportRuntimeError(int code, std::string_view message) override;
 
 private:
     std::string programDirectory_;
+    KernelHandle startTurn_; // the mutex, while this copy waits for its turn or has it
+    bool inTurn_ = false;
     std::optional<LibraryFunction> skin_;
     ProcessWatches watches_;
     std::function<void()> firstRelease_;

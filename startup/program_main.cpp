@@ -23,7 +23,8 @@ namespace {
 
 int runProgram(WindowsPlatform& platform) {
     platform.initialiseRuntime();
-    platform.declareSkinFunction(skin_export::libraryName, skin_export::functionName);
+    platform.declareSkinFunction(skin_export::libraryName, skin_export::functionName,
+                                 payloads::skinEnginePath);
     trace::mark("library function declared");
 
     form::FormResources resources{payloads::bannerPicture(), payloads::windowIcon()};

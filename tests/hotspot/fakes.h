@@ -173,6 +173,8 @@ public:
     void attachSkin(std::string_view skinFilePath, std::string_view) override {
         log_.push_back("attachSkin " + std::string(skinFilePath));
     }
+    void beginStartTurn() override { log_.push_back("beginStartTurn"); }
+    void endStartTurn() override { log_.push_back("endStartTurn"); }
     // The runtime error's box, then the end of the process.
     [[noreturn]] void reportRuntimeError(int code, std::string_view message) override {
         log_.push_back("reportRuntimeError " + std::to_string(code) + " " + std::string(message));

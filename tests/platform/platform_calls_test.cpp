@@ -268,7 +268,8 @@ TEST(WindowsPlatform, TheSkinLibraryIsReleasedAtTheEnd) {
         ASSERT_TRUE(GetModuleHandleA(library) == nullptr);
         {
             WindowsPlatform platform;
-            platform.declareSkinFunction(library, "SkinH_AttachEx");
+            platform.declareSkinFunction(library, "SkinH_AttachEx",
+                                         programDirectory() + "\\" + library);
             platform.attachSkin("win8.she", "");
             platform.attachSkin("win8.she", "");
             EXPECT_TRUE(GetModuleHandleA(library) != nullptr) << way << ": attachSkin loads it";

@@ -35,6 +35,8 @@ public:
     PropertyValue getControlProperty(ElementId, ElementId, PropertyNumber) override { return {}; }
     void setControlProperty(ElementId, ElementId, PropertyNumber, const PropertyValue&) override {}
     void attachSkin(std::string_view, std::string_view) override {}
+    void beginStartTurn() override {}
+    void endStartTurn() override {}
     [[noreturn]] void reportRuntimeError(int code, std::string_view message) override {
         throw RuntimeError{code, std::string(message)};
     }

@@ -4,12 +4,17 @@ into the Windows directory at start, the skin call, the end by Esc, and the runt
 start-up with their boxes and exit codes.
 
 Run through end_to_end.sh, which sets up wine's environment:
-    end_to_end.sh --program wavoro.exe --probe startup_probe.exe --engine jedata.dll
-                  --skin-file win8.she --without-export jedata.dll --noop-engine jedata.dll
+    end_to_end.sh --program wavoro.exe --without-rights wavoro.exe --probe startup_probe.exe
+                  --engine jedata.dll --skin-file win8.she --without-export jedata.dll
+                  --noop-engine jedata.dll
                   [--wrong-pop-engine jedata.dll --other-bits-engine jedata.dll] [--case NAME]...
-The last two (a library whose export removes twelve bytes, a 64-bit library) are for the
-32-bit program, the only one whose stack is checked and that a 64-bit library does not fit.
-Each case gets a fresh wine prefix. Ends with "N passed, M failed".
+Wine runs every program with administrator rights, and with them the program loads its skin
+engine only from the Windows directory; --without-rights is the same program built to run as
+a user without them, for whom a jedata.dll in the program's directory is taken first: the
+cases of such a library run it. The last two (a library whose export removes twelve bytes, a
+64-bit library) are for the 32-bit program, the only one whose stack is checked and that a
+64-bit library does not fit. Each case gets a fresh wine prefix. Ends with "N passed, M
+failed".
 """
 
 import argparse
@@ -22,6 +27,7 @@ from wine_session import WineSession
 
 EXIT_RUNTIME_ERROR = 255  # -1, as wine hands it to Linux
 TITLE_ROWS = 24  # the top rows of the window, its title bar
+TOGETHER_ROUNDS = 20  # two copies started at the same moment, each round in a fresh prefix
 
 CRLF = "\r\n"
 STACK_ERROR_BOX = ("运行时出错!" + CRLF + CRLF + "错误代码：6" + CRLF + CRLF +
@@ -118,11 +124,11 @@ class Cases:
         finally:
             wine.close()
 
-    def title_bar_when_shown(self, engine_beside_program=None):
+    def title_bar_when_shown(self, program, engine_beside_program=None):
         """The pixels of the main window's title bar strip as soon as it is visible."""
         wine = self.session()
         try:
-            program = wine.install_program(self.args.program)
+            program = wine.install_program(program)
             if engine_beside_program:
                 wine.install_program(engine_beside_program)
             app = wine.start(program)
@@ -136,19 +142,20 @@ class Cases:
     def skinned_before_shown(self):
         """The window is restyled by the time it is first visible: its title bar differs from
         the one drawn when the engine's SkinH_AttachEx does nothing (such a jedata.dll beside
-        the program is taken first)."""
-        plain = self.title_bar_when_shown(self.args.noop_engine)
-        skinned = self.title_bar_when_shown()
+        the program without administrator rights is taken first)."""
+        plain = self.title_bar_when_shown(self.args.without_rights, self.args.noop_engine)
+        skinned = self.title_bar_when_shown(self.args.program)
         check(len(plain) == len(skinned), "the two windows differ in size")
         changed = sum(1 for a, b in zip(plain, skinned) if abs(a - b) > 24) / len(plain)
         check(changed > 0.25, f"only {changed:.0%} of the title bar differs from the unskinned one")
 
     def library_without_export_in_program_directory(self):
-        """A jedata.dll beside the program is taken first; without the export it is released
-        and the runtime error ends the program, though the Windows directory has a good copy."""
+        """Without administrator rights, a jedata.dll beside the program is taken first;
+        without the export it is released and the runtime error ends the program, though the
+        Windows directory has a good copy."""
         wine = self.session()
         try:
-            program = wine.install_program(self.args.program)
+            program = wine.install_program(self.args.without_rights)
             wine.install_program(self.args.without_export)
             app = wine.start(program)
             values = self.expect_error_box(wine, app, MISSING_EXPORT_BOX)
@@ -217,14 +224,70 @@ class Cases:
         finally:
             wine.close()
 
-    # ---- the 32-bit program only ----
-    def library_popping_wrong_bytes_in_program_directory(self):
-        """The stack is checked after the stdcall call of SkinH_AttachEx: a library beside the
-        program whose export takes twelve bytes off the stack where eight were pushed ends the
-        program with runtime error 6 before its window is shown."""
+    def planted_library_never_loaded_with_rights(self):
+        """With administrator rights a jedata.dll beside the program is never loaded, not even
+        one that has the export: the engine comes from the Windows directory."""
         wine = self.session()
         try:
             program = wine.install_program(self.args.program)
+            wine.install_program(self.args.noop_engine)
+            app = wine.start(program)
+            values = self.wait_for_windows(wine)
+            path = values.get("library_path", "-")
+            check(path.lower() == "c:\\windows\\jedata.dll",
+                  f"jedata.dll was loaded from {path}, not from the Windows directory")
+            self.check_payloads_written(wine)
+            self.close_with_escape(wine, app)
+        finally:
+            wine.close()
+
+    def copy_starting_while_another_writes_the_engine(self):
+        """A copy starts while another is in the middle of writing the engine (a stand-in
+        takes the copies' turn and keeps the file open for writing, half written, for three
+        seconds): it waits for its turn, then writes and loads the engine itself, and comes up
+        without a box."""
+        wine = self.session()
+        try:
+            program = wine.install_program(self.args.program)
+            carried = "Z:" + os.path.abspath(self.args.engine).replace("/", "\\")
+            writer = wine.start_probe("midwrite", "3", carried, "C:\\windows\\jedata.dll")
+            check(writer.stdout.readline().strip() == "writing", "the stand-in could not write")
+            app = wine.start(program)
+            self.wait_for_windows(wine, what="the window of the copy started meanwhile")
+            check(writer.stdout.readline().strip() == "written", "the stand-in did not finish")
+            self.check_payloads_written(wine)
+            self.close_with_escape(wine, app)
+        finally:
+            wine.close()
+
+    def two_copies_started_together(self):
+        """Two copies started at the same moment, as two double clicks do: neither shows a box,
+        both windows come up with the engine loaded, and the engine in the Windows directory is
+        the carried one. Each round in a fresh prefix."""
+        for round_number in range(1, TOGETHER_ROUNDS + 1):
+            wine = self.session()
+            try:
+                program = wine.install_program(self.args.program)
+                copies = [wine.start(program), wine.start(program)]
+                values = self.wait_for_windows(wine, 2, what=f"round {round_number}: two windows")
+                check(values.get("library_loaded") == "1",
+                      f"round {round_number}: the engine is not loaded")
+                self.check_payloads_written(wine)
+                wine.probe("close")
+                codes = [wine.wait(c) for c in copies]
+                check(codes == [0, 0], f"round {round_number}: exit codes {codes}, not 0 and 0")
+            finally:
+                wine.close()
+
+    # ---- the 32-bit program only ----
+    def library_popping_wrong_bytes_in_program_directory(self):
+        """The stack is checked after the stdcall call of SkinH_AttachEx: a library beside the
+        program (without administrator rights) whose export takes twelve bytes off the stack
+        where eight were pushed ends the program with runtime error 6 before its window is
+        shown."""
+        wine = self.session()
+        try:
+            program = wine.install_program(self.args.without_rights)
             wine.install_program(self.args.wrong_pop_engine)
             app = wine.start(program)
             self.expect_error_box(wine, app, STACK_ERROR_BOX)
@@ -232,11 +295,12 @@ class Cases:
             wine.close()
 
     def library_of_other_bits_in_program_directory(self):
-        """A 64-bit jedata.dll beside the 32-bit program cannot be loaded into it: the program
-        passes over it and takes the engine it wrote into the Windows directory."""
+        """A 64-bit jedata.dll beside the 32-bit program (without administrator rights) cannot
+        be loaded into it: the program passes over it and takes the engine it wrote into the
+        Windows directory."""
         wine = self.session()
         try:
-            program = wine.install_program(self.args.program)
+            program = wine.install_program(self.args.without_rights)
             wine.install_program(self.args.other_bits_engine)
             app = wine.start(program)
             values = self.wait_for_windows(wine)
@@ -256,6 +320,9 @@ CASES = [
     "write_fails_and_no_library",
     "write_fails_with_library_from_earlier_run",
     "second_running_copy",
+    "planted_library_never_loaded_with_rights",
+    "copy_starting_while_another_writes_the_engine",
+    "two_copies_started_together",
     "library_popping_wrong_bytes_in_program_directory",
     "library_of_other_bits_in_program_directory",
 ]
@@ -263,8 +330,8 @@ CASES = [
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("--program", "--probe", "--engine", "--skin-file", "--without-export",
-                   "--noop-engine"):
+    for option in ("--program", "--without-rights", "--probe", "--engine", "--skin-file",
+                   "--without-export", "--noop-engine"):
         parser.add_argument(option, required=True)
     parser.add_argument("--wrong-pop-engine")  # 32-bit only
     parser.add_argument("--other-bits-engine")  # 32-bit only

@@ -7,6 +7,11 @@
 //                            "library_loaded 0|1" (jedata.dll in the box's process)
 //   probe hold SECONDS FILE...  opens the files for reading, sharing only reading, and keeps
 //                            them open for SECONDS; prints "held" once they are open
+//   probe midwrite SECONDS SOURCE TARGET  does what a copy of the program does in the middle of
+//                            writing its skin engine: takes the copies' turn, writes the first
+//                            half of SOURCE into TARGET (create-always, not shared), prints
+//                            "writing", holds it so for SECONDS, then writes the rest, closes it,
+//                            gives the turn back and prints "written"
 //   probe writable FILE      prints "writable" or "locked"
 //   probe windows COUNT SECONDS  waits until COUNT main windows are visible; prints
 //                            "windows N", "library_loaded 0|1" (jedata.dll in the
@@ -23,6 +28,7 @@
 //                            program; then closes that window and waits for the program to
 //                            end
 #include "common/owned_handle.h"
+#include "platform/start_turn.h"
 #include "tests/support/message_box.h"
 
 #include <windows.h>
@@ -147,6 +153,45 @@ int hold(int tenths, int count, char** files) {
     std::fflush(stdout);
     Sleep(static_cast<DWORD>(tenths) * 100);
     return 0;
+}
+
+int writeMidway(int tenths, const char* source, const char* target) {
+    const wavoro::KernelHandle turn(CreateMutexA(nullptr, FALSE, wavoro::startTurnName));
+    if (!turn.valid() || WaitForSingleObject(turn.get(), 30000) != WAIT_OBJECT_0) {
+        std::printf("no turn %lu\n", GetLastError());
+        return 1;
+    }
+    std::vector<char> bytes;
+    {
+        const wavoro::KernelHandle in(CreateFileA(source, GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const DWORD size = in.valid() ? GetFileSize(in.get(), nullptr) : 0;
+        bytes.resize(size);
+        DWORD read = 0;
+        if (size == 0 || !ReadFile(in.get(), bytes.data(), size, &read, nullptr) || read != size) {
+            std::printf("cannot read %s\n", source);
+            return 1;
+        }
+    }
+    bool done = false;
+    {
+        const wavoro::KernelHandle out(CreateFileA(target, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+        const DWORD half = static_cast<DWORD>(bytes.size() / 2);
+        DWORD written = 0;
+        if (!out.valid() || !WriteFile(out.get(), bytes.data(), half, &written, nullptr)) {
+            std::printf("cannot write %s\n", target);
+            return 1;
+        }
+        std::printf("writing\n");
+        std::fflush(stdout);
+        Sleep(static_cast<DWORD>(tenths) * 100);
+        const DWORD rest = static_cast<DWORD>(bytes.size()) - half;
+        done = WriteFile(out.get(), bytes.data() + half, rest, &written, nullptr) != FALSE;
+    }
+    ReleaseMutex(turn.get());
+    std::printf(done ? "written\n" : "cannot write the rest\n");
+    return done ? 0 : 1;
 }
 
 // wine ends its desktop (and the explorer.exe that draws it) a second after the last program on
@@ -296,6 +341,9 @@ int main(int argc, char** argv) {
     if (command == "hold" && argc > 3) {
         return hold(waitSeconds(argv[2]), argc - 3, argv + 3);
     }
+    if (command == "midwrite" && argc > 4) {
+        return writeMidway(waitSeconds(argv[2]), argv[3], argv[4]);
+    }
     if (command == "writable" && argc > 2) {
         return writable(argv[2]);
     }
@@ -308,6 +356,7 @@ int main(int argc, char** argv) {
     if (command == "launch" && argc > 2) {
         return launch(argv[2], argc > 3 ? std::atoi(argv[3]) : -1);
     }
-    std::fprintf(stderr, "usage: probe box|hold|writable|windows|close|desktop|launch ...\n");
+    std::fprintf(stderr,
+                 "usage: probe box|hold|midwrite|writable|windows|close|desktop|launch ...\n");
     return 2;
 }

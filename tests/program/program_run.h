@@ -70,8 +70,8 @@ inline std::string netshRecorder() {
 }
 
 // The directory the program runs from, made at the first call: a copy of the program and of its
-// failing-memory build, the recorder and a comctl32.dll that must never run or load there; and the
-// recorder put in place of the system's netsh.
+// failing-memory build, the recorder, a comctl32.dll and a jedata.dll that must never run or load
+// there; and the recorder put in place of the system's netsh.
 inline std::string preparedRunDirectory() {
     static const std::string directory = [] {
         char temp[MAX_PATH] = {};
@@ -87,6 +87,8 @@ inline std::string preparedRunDirectory() {
                   (d + "\\wavoro_failing_memory.exe").c_str(), FALSE);
         CopyFileA((here + "\\window_e2e\\comctl32.dll").c_str(), (d + "\\comctl32.dll").c_str(),
                   FALSE); // never to be loaded
+        CopyFileA((here + "\\window_e2e\\jedata.dll").c_str(), (d + "\\jedata.dll").c_str(),
+                  FALSE); // never to be loaded with administrator rights
         return d;
     }();
     return directory;
@@ -97,6 +99,11 @@ inline std::string preparedRunDirectory() {
 // with any library that is not one of its known ones (tests/program/CMakeLists.txt).
 inline std::string plantedComctl32Mark() {
     return preparedRunDirectory() + "\\comctl32.dll.loaded";
+}
+
+// The same mark of the jedata.dll put beside the program.
+inline std::string plantedSkinEngineMark() {
+    return preparedRunDirectory() + "\\jedata.dll.loaded";
 }
 
 // One run of the program.

@@ -258,6 +258,23 @@ TEST_F(Wavoro, Comctl32OnlyFromTheSystemDirectory) {
     endByClose();
 }
 
+// With administrator rights, which wine gives every program, the skin engine is loaded only from
+// the file the program wrote into the Windows directory: the jedata.dll beside the program, which
+// has no SkinH_AttachEx and would end the start with the runtime error, is never loaded. The
+// window shows dressed, and a click runs its command line.
+TEST_F(Wavoro, SkinEngineOnlyFromTheWindowsDirectory) {
+    ASSERT_NE(GetFileAttributesA((preparedRunDirectory() + "\\jedata.dll").c_str()),
+              INVALID_FILE_ATTRIBUTES)
+        << "no jedata.dll beside the program";
+    ASSERT_TRUE(dressed(app.window()));
+    create("HomeNet8", "12345678");
+    ASSERT_TRUE(Program::waitForCommands(1));
+    EXPECT_TRUE(app.waitForText(createButton, closeCaption));
+    EXPECT_EQ(GetFileAttributesA(plantedSkinEngineMark().c_str()), INVALID_FILE_ATTRIBUTES)
+        << "the jedata.dll beside the program was loaded";
+    endByClose();
+}
+
 // netsh is run from the system directory only. The netsh.exe lying beside the program, in the
 // directory the program makes current, never runs: not while the system directory has one, which
 // gets the exact command line, and not once it has none, when the command cannot start and the

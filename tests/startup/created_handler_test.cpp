@@ -1,6 +1,7 @@
-// The created handler of MainWindow against a recording platform: the skin engine is written
-// first, then the skin file it is about to read, each from its own byte array to its fixed
-// path, and only then is the skin attached with the skin file's path and the empty text.
+// The created handler of MainWindow against a recording platform: in the copies' turn, the skin
+// engine is written first, then the skin file it is about to read, each from its own byte array
+// to its fixed path, and only then is the skin attached with the skin file's path and the empty
+// text.
 #include "hotspot/platform_services.h"
 #include "payloads/payloads.h"
 #include "startup/startup.h"
@@ -55,6 +56,8 @@ public:
     void attachSkin(std::string_view skinFilePath, std::string_view second) override {
         calls.push_back("attach " + std::string(skinFilePath) + " [" + std::string(second) + "]");
     }
+    void beginStartTurn() override { record("beginStartTurn"); }
+    void endStartTurn() override { record("endStartTurn"); }
     [[noreturn]] void reportRuntimeError(int, std::string_view) override {
         record("reportRuntimeError");
         throw 0;
@@ -71,9 +74,11 @@ TEST(CreatedHandler, WritesLibraryThenSkinFileThenAttaches) {
     StartupRecorder platform;
     wavoro::onMainWindowCreated(platform);
     const std::vector<std::string> expected = {
+        "beginStartTurn",
         "write C:\\Windows\\jedata.dll skinEngineBlob",
         "write C:\\Windows\\win8.she skinFileBlob",
         "attach C:\\Windows\\win8.she []",
+        "endStartTurn",
     };
     EXPECT_EQ(platform.calls.size(), expected.size());
     for (std::size_t i = 0; i < expected.size() && i < platform.calls.size(); ++i) {

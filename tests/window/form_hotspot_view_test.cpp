@@ -35,6 +35,8 @@ public:
         writes.emplace_back(window, control, property, value);
     }
     void attachSkin(std::string_view, std::string_view) override {}
+    void beginStartTurn() override {}
+    void endStartTurn() override {}
     [[noreturn]] void reportRuntimeError(int, std::string_view) override { std::abort(); }
 
     std::vector<Write> writes;
