@@ -148,7 +148,8 @@ def check_carried(program_bytes, path):
 # its own list whatever the program's directory holds. Any other library (comctl32 above all)
 # is loaded by its full path in the system directory (common/system_library.h), never
 # imported, or a library of that name beside the program would be loaded in its place.
-KNOWN_LIBRARIES = {"kernel32.dll", "user32.dll", "gdi32.dll", "ole32.dll", "msvcrt.dll"}
+KNOWN_LIBRARIES = {"kernel32.dll", "user32.dll", "gdi32.dll", "ole32.dll", "msvcrt.dll",
+                   "advapi32.dll"}
 
 
 def check_imports(path, imports):
