@@ -99,6 +99,23 @@ class Cases:
         check(code == EXIT_RUNTIME_ERROR, f"exit code {code}, not -1")
         return values
 
+    def engine_from_windows_directory(self, program, engine_beside_program):
+        """The program starts with the library beside it passed over: its window shows with the
+        engine that it wrote into the Windows directory, and Esc ends it with 0."""
+        wine = self.session()
+        try:
+            program = wine.install_program(program)
+            wine.install_program(engine_beside_program)
+            app = wine.start(program)
+            values = self.wait_for_windows(wine)
+            path = values.get("library_path", "-")
+            check(path.lower() == "c:\\windows\\jedata.dll",
+                  f"jedata.dll was loaded from {path}, not from the Windows directory")
+            self.check_payloads_written(wine)
+            self.close_with_escape(wine, app)
+        finally:
+            wine.close()
+
     # ---- the cases ----
     def first_and_second_start(self):
         """Both files written exactly as carried, the skin attached before the window shows,
@@ -227,19 +244,7 @@ class Cases:
     def planted_library_never_loaded_with_rights(self):
         """With administrator rights a jedata.dll beside the program is never loaded, not even
         one that has the export: the engine comes from the Windows directory."""
-        wine = self.session()
-        try:
-            program = wine.install_program(self.args.program)
-            wine.install_program(self.args.noop_engine)
-            app = wine.start(program)
-            values = self.wait_for_windows(wine)
-            path = values.get("library_path", "-")
-            check(path.lower() == "c:\\windows\\jedata.dll",
-                  f"jedata.dll was loaded from {path}, not from the Windows directory")
-            self.check_payloads_written(wine)
-            self.close_with_escape(wine, app)
-        finally:
-            wine.close()
+        self.engine_from_windows_directory(self.args.program, self.args.noop_engine)
 
     def copy_starting_while_another_writes_the_engine(self):
         """A copy starts while another is in the middle of writing the engine (a stand-in
@@ -298,19 +303,7 @@ class Cases:
         """A 64-bit jedata.dll beside the 32-bit program (without administrator rights) cannot
         be loaded into it: the program passes over it and takes the engine it wrote into the
         Windows directory."""
-        wine = self.session()
-        try:
-            program = wine.install_program(self.args.without_rights)
-            wine.install_program(self.args.other_bits_engine)
-            app = wine.start(program)
-            values = self.wait_for_windows(wine)
-            path = values.get("library_path", "-")
-            check(path.lower() == "c:\\windows\\jedata.dll",
-                  f"jedata.dll was loaded from {path}, not from the Windows directory")
-            self.check_payloads_written(wine)
-            self.close_with_escape(wine, app)
-        finally:
-            wine.close()
+        self.engine_from_windows_directory(self.args.without_rights, self.args.other_bits_engine)
 
 
 CASES = [
