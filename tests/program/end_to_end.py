@@ -7,13 +7,15 @@ Run through end_to_end.sh, which sets up wine's environment:
     end_to_end.sh --program wavoro.exe --without-rights wavoro.exe --probe startup_probe.exe
                   --engine jedata.dll --skin-file win8.she --without-export jedata.dll
                   --noop-engine jedata.dll
-                  [--wrong-pop-engine jedata.dll --other-bits-engine jedata.dll] [--case NAME]...
+                  [--probe64 probe64.exe --wrong-pop-engine jedata.dll
+                   --other-bits-engine jedata.dll] [--case NAME]...
 Wine runs every program with administrator rights, and with them the program loads its skin
 engine only from the Windows directory; --without-rights is the same program built to run as
 a user without them, for whom a jedata.dll in the program's directory is taken first: the
-cases of such a library run it. The last two (a library whose export removes twelve bytes, a
-64-bit library) are for the 32-bit program, the only one whose stack is checked and that a
-64-bit library does not fit. Each case gets a fresh wine prefix. Ends with "N passed, M
+cases of such a library run it. The last three are for the 32-bit program: the probe built
+for 64 bits, which a 64-bit system runs in place of the 32-bit one; a library whose export
+removes twelve bytes, for only that program's stack is checked; and a 64-bit library, which
+does not fit it. Each case gets a fresh wine prefix. Ends with "N passed, M
 failed".
 """
 
@@ -61,7 +63,7 @@ class Cases:
         self.skin_file = read(args.skin_file)
 
     def session(self):
-        return WineSession(self.args.probe, say_steps=True)
+        return WineSession(self.args.probe, say_steps=True, probe64=self.args.probe64)
 
     # ---- shared steps ----
     def wait_for_windows(self, wine, count=1, what="the main window"):
@@ -326,6 +328,7 @@ def main():
     for option in ("--program", "--without-rights", "--probe", "--engine", "--skin-file",
                    "--without-export", "--noop-engine"):
         parser.add_argument(option, required=True)
+    parser.add_argument("--probe64")  # 32-bit only
     parser.add_argument("--wrong-pop-engine")  # 32-bit only
     parser.add_argument("--other-bits-engine")  # 32-bit only
     parser.add_argument("--case", action="append", choices=CASES)

@@ -93,8 +93,9 @@ std::string processModulePath(DWORD processId, const char* name) {
     std::vector<HMODULE> modules(1024);
     DWORD needed = 0;
     std::string found;
-    if (EnumProcessModules(process, modules.data(),
-                           static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed)) {
+    if (EnumProcessModulesEx(process, modules.data(),
+                             static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed,
+                             LIST_MODULES_ALL)) {
         const std::size_t count = needed / sizeof(HMODULE);
         for (std::size_t i = 0; i < count && i < modules.size(); ++i) {
             char base[MAX_PATH] = {};

@@ -24,13 +24,20 @@ def copy_prefix(base, dest):
 
 
 class WineSession:
-    def __init__(self, probe, say_steps=False):
+    """probe64, where given, is the probe built for 64 bits: on a 64-bit system (a prefix with
+    syswow64) it is the one run, by wine64 itself, for it looks at a 32-bit program as well as
+    the 32-bit probe does, and where this machine emulates 32-bit programs it starts in a small
+    part of the time."""
+
+    def __init__(self, probe, say_steps=False, probe64=None):
         self.say_steps = say_steps
         self.began = time.monotonic()
         self.base = os.environ["WAVORO_BASE_PREFIX"]
         self.loader = os.environ["WAVORO_WINE_LOADER"]
         self.server = os.environ["WAVORO_WINE_SERVER"]
-        self.probe_exe = probe
+        self.probe_command = [self.loader, probe]
+        if probe64 and os.path.isdir(os.path.join(self.base, "drive_c", "windows", "syswow64")):
+            self.probe_command = [os.environ["WAVORO_WINE64_LOADER"], probe64]
         self.probe_errors = ""  # what wine said during the last probe
         # beside the base prefix, on the same file system, so that hard links work
         self.tmp = tempfile.mkdtemp(prefix="e2e.", dir=os.environ.get("WAVORO_WINE_RUNS"))
@@ -42,7 +49,7 @@ class WineSession:
         # Bring the session up (wine server, services) with one program run to its end and
         # its output going nowhere: the server and the services inherit the output of the
         # program that starts them and keep it open until the session ends.
-        subprocess.run([self.loader, self.probe_exe, "writable", "C:\\nothing"], env=self.env,
+        subprocess.run([*self.probe_command, "writable", "C:\\nothing"], env=self.env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
         self.say("session up")
 
@@ -77,9 +84,12 @@ class WineSession:
 
     # ---- programs ----
     def start(self, program, *args):
-        self.say(f"start {os.path.basename(program)} {' '.join(args)}")
-        p = subprocess.Popen([self.loader, program, *args], env=self.env,
-                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        return self.start_command([self.loader, program], *args)
+
+    def start_command(self, command, *args):
+        self.say(f"start {os.path.basename(command[-1])} {' '.join(args)}")
+        p = subprocess.Popen([*command, *args], env=self.env, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, text=True)
         self.processes.append(p)
         return p
 
@@ -93,7 +103,7 @@ class WineSession:
         self.say(f"probe {' '.join(args)}")
         with tempfile.TemporaryFile(mode="w+") as out, \
                 tempfile.TemporaryFile(mode="w+", errors="replace") as err:
-            p = subprocess.Popen([self.loader, self.probe_exe, *args], env=self.env, stdout=out,
+            p = subprocess.Popen([*self.probe_command, *args], env=self.env, stdout=out,
                                  stderr=err, text=True)
             try:
                 code = p.wait(timeout=timeout)
@@ -115,7 +125,7 @@ class WineSession:
         return values, code
 
     def start_probe(self, *args):
-        return self.start(self.probe_exe, *args)
+        return self.start_command(self.probe_command, *args)
 
     def keep_desktop(self, seconds=3600):
         """Keeps wine's desktop up until the session ends, as Windows keeps its own: without a
