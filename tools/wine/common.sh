@@ -13,14 +13,16 @@ wine_cache=${WAVORO_CACHE:-$HOME/.cache/wavoro}/wine
 wine_runs=$wine_cache/runs
 export WINEDEBUG=${WINEDEBUG:--all}
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-# No Mono or Gecko: nothing of ours needs them, and their installers would ask. And netsh.exe is
+# No Mono or Gecko: nothing of ours needs them, and their installers would ask. No
+# winemenubuilder: it would make the host's menu entries and file associations for each fresh
+# prefix, at the start of every session, for nobody. And netsh.exe is
 # the file in the prefix's system directory, never wine's builtin: the program runs netsh from
 # there only, and the tests put a netsh of their own there (tests/program/program_run.h). Where
 # no real program is in its place (wine's own file there is a placeholder), netsh cannot start,
 # as on a Windows without it. WAVORO_WINEDLLOVERRIDES adds a test's own, e.g. comctl32=n,b:
 # a comctl32.dll that the search finds (beside the program) preferred to wine's, as Windows
 # prefers any library that is not one of its known ones.
-export WINEDLLOVERRIDES="mscoree,mshtml=;netsh.exe=n${WAVORO_WINEDLLOVERRIDES:+;$WAVORO_WINEDLLOVERRIDES}"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;netsh.exe=n${WAVORO_WINEDLLOVERRIDES:+;$WAVORO_WINEDLLOVERRIDES}"
 
 # start_xvfb: starts Xvfb on a free display (1024x768x24) and exports DISPLAY; sets xvfb_pid.
 # Xvfb picks the display itself (-displayfd) and reports it once it accepts connections, so
