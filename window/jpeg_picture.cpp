@@ -1,5 +1,7 @@
 #include "window/jpeg_picture.h"
 
+#include "window/jpeg_memory.h"
+
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -26,11 +28,14 @@ struct ErrorManager {
 
 void silentOutput(j_common_ptr /*info*/) {}
 
+// Its working memory comes from a heap of its own (jpeg_memory.h), destroyed after it.
 struct Decoder {
+    DecodingHeap heap;
     jpeg_decompress_struct info{};
     ErrorManager errors{};
 
     Decoder() {
+        info.client_data = heap.clientData();
         info.err = jpeg_std_error(&errors.fields);
         errors.fields.error_exit = onFatalError;
         errors.fields.output_message = silentOutput;
@@ -93,9 +98,7 @@ std::optional<DecodedPicture> decodeJpeg(std::span<const unsigned char> bytes) {
     picture.width = static_cast<int>(decoder.info.output_width);
     picture.height = static_cast<int>(decoder.info.output_height);
     const std::size_t stride = std::size_t{decoder.info.output_width} * 4;
-    // The rows are taken before libjpeg's working memory (for a progressive picture a buffer
-    // of the whole image), so what the decoder frees at its end leaves no hole below the
-    // picture that stays.
+    // The rows are taken from the program's heap; libjpeg's working memory goes with its own.
     try {
         picture.pixels.resize(stride * decoder.info.output_height);
     } catch (const std::bad_alloc&) {

@@ -127,9 +127,12 @@ struct MainWindowTest : check::Fixture {
     std::unique_ptr<MainWindow> window;
 };
 
+// Each decoding, of a picture or of broken bytes, has its working memory from a heap of its own,
+// which is gone after it.
 TEST(JpegPicture, DecodesTheProgressiveBannerAndRefusesBrokenBytes) {
     const auto& bytes = bannerJpeg();
     ASSERT_GT(bytes.size(), 100u) << "fixture missing";
+    const DWORD heaps = GetProcessHeaps(0, nullptr);
     const auto picture = decodeJpeg(bytes);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 450);
@@ -154,6 +157,7 @@ TEST(JpegPicture, DecodesTheProgressiveBannerAndRefusesBrokenBytes) {
     for (const auto& b : broken) {
         EXPECT_FALSE(decodeJpeg(b)) << b.size() << " bytes";
     }
+    EXPECT_EQ(GetProcessHeaps(0, nullptr), heaps) << "a decoding's heap stayed";
 }
 
 TEST_F(MainWindowTest, IsBuiltHiddenAndShownOnlyAfterTheCreatedEvent) {
