@@ -1,4 +1,4 @@
-// The system's part of PlatformServices on Windows, through the ANSI entry points, together with
+// The system's services (SystemServices) on Windows, through the ANSI entry points, together with
 // the runtime's own start-up and end-of-program steps that the platform operations depend on.
 // The control property operations and the repainting are the main window's own.
 #pragma once
