@@ -140,7 +140,6 @@ inline constexpr char curlyQuoteMarker = '~';
 inline constexpr std::string_view openingCurlyQuote = "\xa1\xb0"; // “
 inline constexpr std::string_view closingCurlyQuote = "\xa1\xb1"; // ”
 inline constexpr char escapePrefix = '%';
-inline constexpr std::string_view escapeLetters = "sdftTnN";
 inline constexpr std::string_view lineBreak = "\r\n";
 inline constexpr std::string_view doubleLineBreak = "\r\n\r\n";
 inline constexpr std::string_view emptyValueMarker = "(\xbf\xd5)"; // (空)

@@ -51,11 +51,6 @@ const EventBinding* boundEvent(const FormElement& element, int eventNumber) {
     return nullptr;
 }
 
-const Handler* boundHandler(const FormElement& element, int eventNumber) {
-    const EventBinding* binding = boundEvent(element, eventNumber);
-    return binding != nullptr ? &binding->handler : nullptr;
-}
-
 Text FormResources::take(Bytes which) {
     switch (which) {
     case Bytes::bannerPicture:

@@ -133,9 +133,8 @@ struct FormElement {
 // the first control on top).
 extern const std::array<FormElement, 10> mainWindowForm;
 
-// The binding of an event of an element, if any, and its handler.
+// The binding of an event of an element, if any.
 [[nodiscard]] const EventBinding* boundEvent(const FormElement& element, int eventNumber);
-[[nodiscard]] const Handler* boundHandler(const FormElement& element, int eventNumber);
 
 // The bytes behind the byte-valued properties, handed over by the program when it loads the
 // form. The picture is the program's constant data, which each value copies; the icon file is

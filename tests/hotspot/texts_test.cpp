@@ -73,7 +73,6 @@ TEST(FixedTexts, AreTheExactCodePage936Bytes) {
         {"emptyValueCurlyQuoted", emptyValueCurlyQuoted, gbk(u8"“(空)”"), 8},
         {"lineBreak", lineBreak, fromHex("0d 0a"), 2},
         {"doubleLineBreak", doubleLineBreak, fromHex("0d 0a 0d 0a"), 4},
-        {"escapeLetters", escapeLetters, fromHex("73 64 66 74 54 6e 4e"), 7},
     };
     for (const FixedText& row : table) {
         SCOPED_TRACE(row.name);
