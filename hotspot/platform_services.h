@@ -36,8 +36,8 @@ public:
     virtual bool runCommandLine(std::string_view commandLine, CommandTag tag) = 0;
 
     // Of the commands started without waiting whose process has ended and whose end has not been
-    // taken yet, the one that ended first; none while all of them still run. Each end is taken
-    // once. The CommandEndSink is told when there may be one to take.
+    // taken yet, the one whose end was seen first; none while all of them still run. Each end is
+    // taken once. The CommandEndSink is told when there may be one to take.
     virtual std::optional<CommandEnd> takeCommandEnd() = 0;
 
     // Task-modal box, caption "信息：", OK only; returns the button code minus one.

@@ -34,8 +34,9 @@ inline constexpr std::string_view closeHotspotCaption =
 // wifiButton captions; only stopWifiCaption selects stopping.
 // 启动WIFI
 inline constexpr std::string_view wifiReadyCaption = "\xc6\xf4\xb6\xaf\x57\x49\x46\x49";
-// 停止WIFI
-inline constexpr std::string_view wifiClosedCaption = "\xcd\xa3\xd6\xb9\x57\x49\x46\x49";
+// 停止WIFI: the caption while a close keeps the button disabled, until the next create; it is not
+// stopWifiCaption and would not select stopping.
+inline constexpr std::string_view wifiDisabledCaption = "\xcd\xa3\xd6\xb9\x57\x49\x46\x49";
 // 停止
 inline constexpr std::string_view stopWifiCaption = "\xcd\xa3\xd6\xb9";
 // 启动

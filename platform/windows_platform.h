@@ -47,7 +47,7 @@ public:
 
     bool runCommandLine(std::string_view commandLine, CommandTag tag) override;
     // The process's wait and handle are released with the end.
-    std::optional<CommandEnd> takeCommandEnd() override { return watches_.takeFirstEnded(); }
+    std::optional<CommandEnd> takeCommandEnd() override { return watches_.takeFirstSeenEnd(); }
     // Once the process is ending with a runtime error, no box: -1 at once.
     int showMessage(std::string_view text) override;
     bool writeBytesToFile(std::string_view path, std::span<const EmbeddedBlob> arrays) override;

@@ -48,12 +48,12 @@ struct MainWindow::Element final : WindowTarget {
     }
     [[nodiscard]] std::int64_t number(PropertyNumber n) const {
         return n >= 0 && static_cast<std::size_t>(n) < values.size()
-                   ? live::asNumber(values[static_cast<std::size_t>(n)])
+                   ? convert::asNumber(values[static_cast<std::size_t>(n)])
                    : 0;
     }
     [[nodiscard]] bool flag(PropertyNumber n) const {
         return n >= 0 && static_cast<std::size_t>(n) < values.size() &&
-               live::asBool(values[static_cast<std::size_t>(n)]);
+               convert::asBool(values[static_cast<std::size_t>(n)]);
     }
     [[nodiscard]] COLORREF colour(PropertyNumber n) const {
         return painting::resolveColour(n >= 0 ? number(n) : 0);
@@ -71,13 +71,13 @@ struct MainWindow::Element final : WindowTarget {
     }
     void refreshFont() {
         if (roles.font >= 0) {
-            font.reset(live::createFormFont(value(roles.font)));
+            font.reset(convert::createFormFont(value(roles.font)));
         }
     }
     void refreshPicture() {
         picture.reset();
         if (roles.picture >= 0) {
-            const auto bytes = live::bytesOf(value(roles.picture));
+            const auto bytes = convert::bytesOf(value(roles.picture));
             if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
                 picture = decodeJpeg(bytes);
             }
