@@ -1,13 +1,13 @@
 // comctl32's window subclassing, as the program and the skin engine both use it:
-// SetWindowSubclass, RemoveWindowSubclass and DefSubclassProc. comctl32 keeps one chain of
-// subclasses per window for every module in the process, so the program's and the engine's come
-// off in any order, and no code is made at run time.
+// SetWindowSubclass, GetWindowSubclass, RemoveWindowSubclass and DefSubclassProc. comctl32 keeps
+// one chain of subclasses per window for every module in the process, so the program's and the
+// engine's come off in any order, and no code is made at run time.
 //
 // Neither binary imports comctl32. It is not one of the system's known libraries, so an import by
 // name is searched for in the program's directory first, where anyone may have put a library of
 // that name, and it would run before the first line of ours, with the program's rights. Each
 // module loads it here instead, by its full path in the system directory (loadSystemLibrary),
-// the first time a window is subclassed, and takes the three functions by name, or by their
+// the first time a window is subclassed, and takes the four functions by name, or by their
 // ordinals where a name is missing. Used only from the thread that makes the windows.
 #pragma once
 
@@ -19,16 +19,18 @@ namespace wavoro {
 
 struct SubclassFunctions {
     decltype(&SetWindowSubclass) set = nullptr;
+    decltype(&GetWindowSubclass) get = nullptr;
     decltype(&RemoveWindowSubclass) remove = nullptr;
     decltype(&DefSubclassProc) callNext = nullptr;
 
     [[nodiscard]] bool complete() const noexcept {
-        return set != nullptr && remove != nullptr && callNext != nullptr;
+        return set != nullptr && get != nullptr && remove != nullptr && callNext != nullptr;
     }
 };
 
-// comctl32's ordinals of the three, the same in every version that has them.
+// comctl32's ordinals of the four, the same in every version that has them.
 inline constexpr WORD setWindowSubclassOrdinal = 410;
+inline constexpr WORD getWindowSubclassOrdinal = 411;
 inline constexpr WORD removeWindowSubclassOrdinal = 412;
 inline constexpr WORD defSubclassProcOrdinal = 413;
 
@@ -41,11 +43,13 @@ template <class Function>
     return findFunction<Function>(module, MAKEINTRESOURCEA(ordinal));
 }
 
-// The three functions of a loaded comctl32; all null when the module is null.
+// The four functions of a loaded comctl32; all null when the module is null.
 [[nodiscard]] inline SubclassFunctions findSubclassFunctions(HMODULE comctl32) {
     SubclassFunctions functions;
     functions.set = findFunctionOrOrdinal<decltype(&SetWindowSubclass)>(
         comctl32, "SetWindowSubclass", setWindowSubclassOrdinal);
+    functions.get = findFunctionOrOrdinal<decltype(&GetWindowSubclass)>(
+        comctl32, "GetWindowSubclass", getWindowSubclassOrdinal);
     functions.remove = findFunctionOrOrdinal<decltype(&RemoveWindowSubclass)>(
         comctl32, "RemoveWindowSubclass", removeWindowSubclassOrdinal);
     functions.callNext = findFunctionOrOrdinal<decltype(&DefSubclassProc)>(
@@ -70,6 +74,14 @@ template <class Function>
                                             DWORD_PTR data) {
     const SubclassFunctions& functions = subclassFunctions();
     return functions.complete() && functions.set(hwnd, proc, id, data) != FALSE;
+}
+
+// GetWindowSubclass: whether the window wears the subclass `proc` with `id`, and then its
+// reference data in `data`.
+[[nodiscard]] inline bool getWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id,
+                                            DWORD_PTR& data) {
+    const SubclassFunctions& functions = subclassFunctions();
+    return functions.get != nullptr && functions.get(hwnd, proc, id, &data) != FALSE;
 }
 
 inline void removeWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id) {

@@ -194,7 +194,7 @@ void HotspotController::closeHotspot() {
     view_.setCaption(nameLabel, closedNameCaption);
     view_.setCaption(passwordLabel, closedPasswordCaption);
     view_.setDisabled(wifiButton, true);
-    view_.setCaption(wifiButton, wifiClosedCaption);
+    view_.setCaption(wifiButton, wifiDisabledCaption);
 }
 
 } // namespace wavoro

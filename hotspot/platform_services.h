@@ -1,8 +1,8 @@
 // What the program's own logic asks of the window runtime and of Windows, in two parts: what the
-// system does (commands, boxes, files, the skin, the runtime error) and what the window answers
-// (its controls' live properties and its repainting). The interfaces are portable; in the program
-// the Windows platform answers the first part and the main window the second, and tests supply
-// recording fakes.
+// system does (commands, boxes, files, the skin, the runtime error), SystemServices, and what the
+// window answers (its controls' live properties and its repainting), ControlProperties. The
+// interfaces are portable; in the program the Windows platform answers the first part and the
+// main window the second, each taken by the parts that use it, and tests supply recording fakes.
 #pragma once
 
 #include "hotspot/embedded_blob.h"
@@ -36,8 +36,8 @@ public:
     virtual bool runCommandLine(std::string_view commandLine, CommandTag tag) = 0;
 
     // Of the commands started without waiting whose process has ended and whose end has not been
-    // taken yet, the one that ended first; none while all of them still run. Each end is taken
-    // once. The CommandEndSink is told when there may be one to take.
+    // taken yet, the one whose end was seen first; none while all of them still run. Each end is
+    // taken once. The CommandEndSink is told when there may be one to take.
     virtual std::optional<CommandEnd> takeCommandEnd() = 0;
 
     // Task-modal box, caption "信息：", OK only; returns the button code minus one.
@@ -77,9 +77,6 @@ public:
     // Has the window's pending repainting done at once.
     virtual void refreshWindow(ElementId window) = 0;
 };
-
-// Both parts, as the hotspot logic and the program's handlers take them.
-class PlatformServices : public SystemServices, public ControlProperties {};
 
 // Told, on the window's thread, that commands started without waiting may have ended; it takes
 // their ends with takeCommandEnd. On Windows the window that hears processEndedMessage tells it.

@@ -34,8 +34,9 @@ inline constexpr std::string_view closeHotspotCaption =
 // wifiButton captions; only stopWifiCaption selects stopping.
 // 启动WIFI
 inline constexpr std::string_view wifiReadyCaption = "\xc6\xf4\xb6\xaf\x57\x49\x46\x49";
-// 停止WIFI
-inline constexpr std::string_view wifiClosedCaption = "\xcd\xa3\xd6\xb9\x57\x49\x46\x49";
+// 停止WIFI: the caption while a close keeps the button disabled, until the next create; it is not
+// stopWifiCaption and would not select stopping.
+inline constexpr std::string_view wifiDisabledCaption = "\xcd\xa3\xd6\xb9\x57\x49\x46\x49";
 // 停止
 inline constexpr std::string_view stopWifiCaption = "\xcd\xa3\xd6\xb9";
 // 启动
@@ -140,7 +141,6 @@ inline constexpr char curlyQuoteMarker = '~';
 inline constexpr std::string_view openingCurlyQuote = "\xa1\xb0"; // “
 inline constexpr std::string_view closingCurlyQuote = "\xa1\xb1"; // ”
 inline constexpr char escapePrefix = '%';
-inline constexpr std::string_view escapeLetters = "sdftTnN";
 inline constexpr std::string_view lineBreak = "\r\n";
 inline constexpr std::string_view doubleLineBreak = "\r\n\r\n";
 inline constexpr std::string_view emptyValueMarker = "(\xbf\xd5)"; // (空)

@@ -55,7 +55,7 @@ void CALLBACK ProcessWatches::remind(HWND window, UINT /*message*/, UINT_PTR /*t
     PostMessageA(window, processEndedMessage, 0, 0);
 }
 
-std::optional<CommandEnd> ProcessWatches::takeFirstEnded() {
+std::optional<CommandEnd> ProcessWatches::takeFirstSeenEnd() {
     auto first = watches_.end();
     std::uint32_t firstPlace = 0;
     for (auto w = watches_.begin(); w != watches_.end(); ++w) {

@@ -2,9 +2,9 @@
 // window's thread: a wait of the system's thread pool fires once when the process ends, and its
 // callback does nothing but give the end its place in the order of ends and post
 // processEndedMessage to the window that hears of ended processes. On the window's thread the
-// ends are then taken one at a time (takeFirstEnded), the earliest first: the exit code is read,
-// the wait and the process handle released, and the tag the process was started with comes back
-// with the code.
+// ends are then taken one at a time (takeFirstSeenEnd), in the order they were seen: the exit
+// code is read, the wait and the process handle released, and the tag the process was started
+// with comes back with the code.
 //
 // A message is only a sign that there may be an end to take, and names no process; only a
 // process that has ended is taken. So a post that fails (a full queue) costs nothing but time: a
@@ -51,11 +51,11 @@ public:
     // closed and the end goes unheard.
     void watch(KernelHandle process, CommandTag tag);
 
-    // Of the watched processes that have ended, the one that ended first, its wait and handle
-    // released; none while every one still runs. An exit code that cannot be read comes back as
-    // the system's error code of the read (4294967295 if it gives none): never as 0, which
-    // would pass for success.
-    [[nodiscard]] std::optional<CommandEnd> takeFirstEnded();
+    // Of the watched processes that have ended, the one whose end was seen first (by its wait, or
+    // by an earlier take that found it ended), its wait and handle released; none while every
+    // one still runs. An exit code that cannot be read comes back as the system's error code of
+    // the read (4294967295 if it gives none): never as 0, which would pass for success.
+    [[nodiscard]] std::optional<CommandEnd> takeFirstSeenEnd();
 
     // Releases every wait and handle; processes still running are left running.
     void releaseAll() noexcept;

@@ -1,4 +1,4 @@
-// The system's part of PlatformServices on Windows, through the ANSI entry points, together with
+// The system's services (SystemServices) on Windows, through the ANSI entry points, together with
 // the runtime's own start-up and end-of-program steps that the platform operations depend on.
 // The control property operations and the repainting are the main window's own.
 #pragma once
@@ -47,7 +47,7 @@ public:
 
     bool runCommandLine(std::string_view commandLine, CommandTag tag) override;
     // The process's wait and handle are released with the end.
-    std::optional<CommandEnd> takeCommandEnd() override { return watches_.takeFirstEnded(); }
+    std::optional<CommandEnd> takeCommandEnd() override { return watches_.takeFirstSeenEnd(); }
     // Once the process is ending with a runtime error, no box: -1 at once.
     int showMessage(std::string_view text) override;
     bool writeBytesToFile(std::string_view path, std::span<const EmbeddedBlob> arrays) override;

@@ -46,31 +46,35 @@ PropertyNumber textPropertyOf(HotspotControl control) {
 
 } // namespace
 
-Text FormHotspotView::getTextProperty(HotspotControl control, PropertyNumber property) {
-    PropertyValue value =
-        properties_.getControlProperty(form::mainWindowId, elementOf(control), property);
+// A caption and a field's text are the same to the window: its text property.
+Text FormHotspotView::readText(HotspotControl control) {
+    PropertyValue value = properties_.getControlProperty(form::mainWindowId, elementOf(control),
+                                                         textPropertyOf(control));
     if (auto* text = std::get_if<Text>(&value)) {
         return std::move(*text);
     }
     return {};
 }
 
+void FormHotspotView::writeText(HotspotControl control, std::string_view text) {
+    properties_.setControlProperty(form::mainWindowId, elementOf(control), textPropertyOf(control),
+                                   Text(text));
+}
+
 Text FormHotspotView::getCaption(HotspotControl control) {
-    return getTextProperty(control, textPropertyOf(control));
+    return readText(control);
 }
 
 void FormHotspotView::setCaption(HotspotControl control, std::string_view caption) {
-    properties_.setControlProperty(form::mainWindowId, elementOf(control), textPropertyOf(control),
-                                   Text(caption));
+    writeText(control, caption);
 }
 
 Text FormHotspotView::getText(HotspotControl control) {
-    return getTextProperty(control, textPropertyOf(control));
+    return readText(control);
 }
 
 void FormHotspotView::setText(HotspotControl control, std::string_view text) {
-    properties_.setControlProperty(form::mainWindowId, elementOf(control), textPropertyOf(control),
-                                   Text(text));
+    writeText(control, text);
 }
 
 void FormHotspotView::setVisible(HotspotControl control, bool visible) {

@@ -21,7 +21,8 @@ public:
     void refreshWindow() override;
 
 private:
-    Text getTextProperty(HotspotControl control, PropertyNumber property);
+    Text readText(HotspotControl control);
+    void writeText(HotspotControl control, std::string_view text);
 
     ControlProperties& properties_;
 };

@@ -3,6 +3,9 @@
 #include "common/little_endian.h"
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
+#include <variant>
 
 namespace wavoro::form {
 
@@ -33,21 +36,31 @@ ControlEdge controlEdge(int borderStyle) {
     return edge;
 }
 
-KindRoles kindRoles(ElementKind kind) {
-    KindRoles r;
-    for (const KindProperty& p : kindProperties(kind)) {
-        switch (p.role) {
-#define WAVORO_ROLE_CASE(role)                                                                     \
-    case Role::role:                                                                               \
-        r.role = p.number;                                                                         \
-        break;
-            WAVORO_FORM_ROLES(WAVORO_ROLE_CASE)
-#undef WAVORO_ROLE_CASE
-        case Role::none:
-            break;
+namespace {
+
+template <class Record>
+constexpr KindRoles rolesOf() {
+    KindRoles roles;
+    for (const NumberedField<Record>& row : Record::byNumber()) {
+        if (row.role != nullptr) {
+            roles.*row.role = row.number;
         }
     }
-    return r;
+    return roles;
+}
+
+// In the order of ElementKind, as the records are in KindProperties.
+template <class... Records>
+constexpr std::array<KindRoles, sizeof...(Records)>
+rolesByKind(std::type_identity<std::variant<Records...>> /*unused*/) {
+    return {rolesOf<Records>()...};
+}
+constexpr auto kindRolesTable = rolesByKind(std::type_identity<KindProperties>{});
+
+} // namespace
+
+KindRoles kindRoles(ElementKind kind) {
+    return kindRolesTable.at(static_cast<std::size_t>(kind));
 }
 
 unsigned labelTextFormat(int horizontalAlignment, bool wordWrap, int verticalAlignment) {

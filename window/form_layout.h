@@ -42,13 +42,7 @@ struct ControlEdge {
 };
 [[nodiscard]] ControlEdge controlEdge(int borderStyle);
 
-// Which kind property plays which part in building and painting (the roles of form_kinds.h);
-// -1 where the kind has none.
-struct KindRoles {
-#define WAVORO_ROLE_MEMBER(role) PropertyNumber role = -1;
-    WAVORO_FORM_ROLES(WAVORO_ROLE_MEMBER)
-#undef WAVORO_ROLE_MEMBER
-};
+// The parts a kind's properties play, from its table (form_kinds.h).
 [[nodiscard]] KindRoles kindRoles(ElementKind kind);
 
 // Child identifier of the control at this index of the controls (the window not counted).

@@ -47,10 +47,6 @@ inline constexpr ElementId wifiButtonId = 0x16010D00;
 inline constexpr ElementId createButtonId = 0x16010CFF;
 inline constexpr ElementId inputGroupId = 0x16010D28;
 
-#define WAVORO_KIND_ENUMERATOR(kind, Kind, properties) kind,
-enum class ElementKind { WAVORO_FORM_KINDS(WAVORO_KIND_ENUMERATOR) };
-#undef WAVORO_KIND_ENUMERATOR
-
 // Event numbers. 0 is the created event of a window and the clicked event of a button.
 namespace event {
 inline constexpr int created = 0;
@@ -110,74 +106,8 @@ struct EventBinding {
     HotspotCommand command{}; // what runCommand runs; unused by the other handlers
 };
 
-// Property numbers. 0 to 7 are shared by every element, 8 upwards belong to the kind
-// (form_kinds.h): prop::label::caption is 8.
-namespace prop {
-#define WAVORO_COMMON_NUMBER(name, number, field) inline constexpr PropertyNumber name = number;
-WAVORO_FORM_COMMON_PROPERTIES(WAVORO_COMMON_NUMBER)
-#undef WAVORO_COMMON_NUMBER
-inline constexpr PropertyNumber firstKindProperty = 8;
-
-#define WAVORO_PROPERTY_NUMBER(name, number, type, value, role)                                    \
-    inline constexpr PropertyNumber name = number;
-#define WAVORO_KIND_NUMBERS(kind, Kind, properties)                                                \
-    namespace kind {                                                                               \
-    properties(WAVORO_PROPERTY_NUMBER)                                                             \
-    }
-WAVORO_FORM_KINDS(WAVORO_KIND_NUMBERS)
-#undef WAVORO_KIND_NUMBERS
-#undef WAVORO_PROPERTY_NUMBER
-} // namespace prop
-
-// The C++ type a kind property is kept as in the form, by its type in form_kinds.h.
-namespace field {
-using text = std::string_view;
-using number = int;
-using colour = std::uint32_t;
-using flag = bool;
-using bytes = Bytes;
-struct live {}; // nothing is kept
-} // namespace field
-
-// One record per kind, <Kind>Properties, with a member per property holding its default:
-// WindowProperties, LabelProperties, ButtonProperties, EditBoxProperties, PicBoxProperties,
-// GroupBoxProperties, TransLabelProperties.
-#define WAVORO_PROPERTY_FIELD(name, number, type, value, role) field::type name = value;
-#define WAVORO_KIND_RECORD(kind, Kind, properties)                                                 \
-    struct Kind##Properties {                                                                      \
-        properties(WAVORO_PROPERTY_FIELD)                                                          \
-    };
-WAVORO_FORM_KINDS(WAVORO_KIND_RECORD)
-#undef WAVORO_KIND_RECORD
-#undef WAVORO_PROPERTY_FIELD
-
-namespace detail {
-template <class Ignored, class... Kinds>
-struct KindVariant {
-    using type = std::variant<Kinds...>;
-};
-} // namespace detail
-
-// One of the records, in the order of ElementKind.
-#define WAVORO_KIND_ALTERNATIVE(kind, Kind, properties) , Kind##Properties
-using KindProperties = detail::KindVariant<void WAVORO_FORM_KINDS(WAVORO_KIND_ALTERNATIVE)>::type;
-#undef WAVORO_KIND_ALTERNATIVE
-
-// The part a kind property plays in building and painting (form_layout.h: KindRoles).
-#define WAVORO_ROLE_ENUMERATOR(role) role,
-enum class Role { none, WAVORO_FORM_ROLES(WAVORO_ROLE_ENUMERATOR) };
-#undef WAVORO_ROLE_ENUMERATOR
-
-// A kind property as its list in form_kinds.h names it.
-struct KindProperty {
-    std::string_view name;
-    PropertyNumber number;
-    Role role;
-};
-
-// The properties of a kind from 8 on, in number order.
-[[nodiscard]] std::span<const KindProperty> kindProperties(ElementKind kind);
-
+// An element of the form: its kind's record, and its own fields, of which left, top, width,
+// height, tag, visible, disabled and mousePointer are the properties 0 to 7 (prop::left ...).
 struct FormElement {
     std::string_view role; // the role name used in code, e.g. "createButton"
     std::string_view name; // the name in the form, e.g. "按钮1"
@@ -203,9 +133,8 @@ struct FormElement {
 // the first control on top).
 extern const std::array<FormElement, 10> mainWindowForm;
 
-// The binding of an event of an element, if any, and its handler.
+// The binding of an event of an element, if any.
 [[nodiscard]] const EventBinding* boundEvent(const FormElement& element, int eventNumber);
-[[nodiscard]] const Handler* boundHandler(const FormElement& element, int eventNumber);
 
 // The bytes behind the byte-valued properties, handed over by the program when it loads the
 // form. The picture is the program's constant data, which each value copies; the icon file is

@@ -48,7 +48,7 @@ constexpr UINT_PTR controlSubclassId = 0x57415652; // "WAVR"
 
 } // namespace
 
-using namespace live;
+using namespace convert;
 
 // The system-class controls (edit boxes, buttons, the group frame) are watched through a
 // subclass, removed again at WM_NCDESTROY: the border of a single-line field is filled with the

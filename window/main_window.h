@@ -70,8 +70,8 @@ public:
     void destroyWindow();
 
 private:
-    class Element;
-    friend class Element;
+    struct Element;
+    friend struct Element;
 
     bool buildWindow();
     bool buildControl(std::size_t index);

@@ -18,18 +18,18 @@
 namespace wavoro {
 
 // One element of the form as it lives: its window, its property values, and what it draws with.
-class MainWindow::Element final : public WindowTarget {
-public:
-    Element(MainWindow& owner, std::size_t at, const form::FormElement& element,
+// The window's target: its messages go to the owner's handling of the window or of a control.
+struct MainWindow::Element final : WindowTarget {
+    Element(MainWindow& mainWindow, std::size_t at, const form::FormElement& element,
             std::vector<PropertyValue> initial)
-        : owner_(owner), index(at), source(element), roles(form::kindRoles(element.kind())),
+        : owner(mainWindow), index(at), source(element), roles(form::kindRoles(element.kind())),
           values(std::move(initial)) {}
 
     LRESULT onMessage(HWND h, UINT message, WPARAM wParam, LPARAM lParam) override {
         if (index == 0) {
-            return owner_.onWindowMessage(*this, h, message, wParam, lParam);
+            return owner.onWindowMessage(*this, h, message, wParam, lParam);
         }
-        return owner_.onControlMessage(*this, h, message, wParam, lParam);
+        return owner.onControlMessage(*this, h, message, wParam, lParam);
     }
     void onDestroyed(HWND /*hwnd*/) override { hwnd = nullptr; }
 
@@ -48,16 +48,17 @@ public:
     }
     [[nodiscard]] std::int64_t number(PropertyNumber n) const {
         return n >= 0 && static_cast<std::size_t>(n) < values.size()
-                   ? live::asNumber(values[static_cast<std::size_t>(n)])
+                   ? convert::asNumber(values[static_cast<std::size_t>(n)])
                    : 0;
     }
     [[nodiscard]] bool flag(PropertyNumber n) const {
         return n >= 0 && static_cast<std::size_t>(n) < values.size() &&
-               live::asBool(values[static_cast<std::size_t>(n)]);
+               convert::asBool(values[static_cast<std::size_t>(n)]);
     }
     [[nodiscard]] COLORREF colour(PropertyNumber n) const {
         return painting::resolveColour(n >= 0 ? number(n) : 0);
     }
+    // The font made from the font property, else DEFAULT_GUI_FONT.
     [[nodiscard]] HFONT textFont() const {
         return font.get() != nullptr ? font.get()
                                      : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -70,31 +71,30 @@ public:
     }
     void refreshFont() {
         if (roles.font >= 0) {
-            font.reset(live::createFormFont(value(roles.font)));
+            font.reset(convert::createFormFont(value(roles.font)));
         }
     }
     void refreshPicture() {
         picture.reset();
         if (roles.picture >= 0) {
-            const auto bytes = live::bytesOf(value(roles.picture));
+            const auto bytes = convert::bytesOf(value(roles.picture));
             if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
                 picture = decodeJpeg(bytes);
             }
         }
     }
 
-    MainWindow& owner_;
+    MainWindow& owner;
     std::size_t index;
     const form::FormElement& source; // the element's record in the form
     form::KindRoles roles;
     std::vector<PropertyValue> values;
     HWND hwnd = nullptr;
     gdi::Brush background;
-    gdi::Object<HFONT> font;
+    gdi::Object<HFONT> font; // made from the font property; none: DEFAULT_GUI_FONT
     std::optional<DecodedPicture> picture;
     gdi::Icon bigIcon;
     gdi::Icon smallIcon;
-    HFONT fontHandle = nullptr; // as set with WM_SETFONT on the runtime's own windows
 };
 
 } // namespace wavoro

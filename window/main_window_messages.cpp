@@ -118,10 +118,9 @@ LRESULT MainWindow::onWindowMessage(Element& window, HWND hwnd, UINT message, WP
         }
         return 0;
     case WM_SETFONT:
-        window.fontHandle = reinterpret_cast<HFONT>(wParam);
-        return 0;
+        return 0; // the window shows no text of its own: its font is the form's
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(window.fontHandle);
+        return reinterpret_cast<LRESULT>(window.textFont());
     case WM_SYSCOLORCHANGE:
         for (const auto& element : elements_) {
             element->refreshBrush();

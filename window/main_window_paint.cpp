@@ -11,8 +11,8 @@ static_assert(form::textFormat::centre == DT_CENTER && form::textFormat::right =
               form::textFormat::singleLine == DT_SINGLELINE &&
               form::textFormat::noPrefix == DT_NOPREFIX);
 
+using convert::windowText;
 using form::ElementKind;
-using live::windowText;
 
 void MainWindow::onPaint(Element& element, HDC dc, const RECT& area) {
     RECT client{};

@@ -13,7 +13,7 @@ namespace wavoro {
 
 using form::ElementKind;
 
-namespace live {
+namespace convert {
 
 bool asBool(const PropertyValue& value) {
     if (const auto* b = std::get_if<bool>(&value)) {
@@ -105,9 +105,9 @@ HFONT createFormFont(const PropertyValue& value) {
     return CreateFontIndirectA(&font);
 }
 
-} // namespace live
+} // namespace convert
 
-using namespace live;
+using namespace convert;
 
 PropertyValue MainWindow::getControlProperty(ElementId window, ElementId control,
                                              PropertyNumber property) {

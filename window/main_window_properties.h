@@ -12,7 +12,7 @@
 
 namespace wavoro {
 
-namespace live {
+namespace convert {
 
 // A property value as the window uses it, whatever type it was stored with.
 bool asBool(const PropertyValue& value);
@@ -28,6 +28,6 @@ Text windowText(HWND hwnd);
 // absent (nullptr: DEFAULT_GUI_FONT).
 HFONT createFormFont(const PropertyValue& value);
 
-} // namespace live
+} // namespace convert
 
 } // namespace wavoro

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace wavoro::runtime {
@@ -22,9 +20,7 @@ struct TopLevel {
 
 // The state every window of the runtime shares; one thread uses it.
 struct State {
-    std::unordered_map<HWND, WindowTarget*> targets;
     std::vector<TopLevel> topLevels;
-    WindowTarget* creating = nullptr; // until the first message names the new window
     bool loopEntered = false;
     SystemServices* failureReporter = nullptr;
 };
@@ -45,31 +41,32 @@ void forgetTopLevelQuittingAfterLast(HWND hwnd) {
     }
 }
 
-LRESULT dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto& s = state();
-    auto found = s.targets.find(hwnd);
-    WindowTarget* target = nullptr;
-    if (found != s.targets.end()) {
-        target = found->second;
-    } else if (s.creating != nullptr) {
-        target = std::exchange(s.creating, nullptr);
-        s.targets.emplace(hwnd, target);
+// The target of a window of the runtime's class, kept with the window from WM_NCCREATE on: what
+// createWindow handed CreateWindowExA as the creation parameter.
+WindowTarget* targetOf(HWND hwnd, UINT message, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
-    if (target == nullptr) {
-        return DefWindowProcA(hwnd, message, wParam, lParam);
-    }
-    const LRESULT result = target->onMessage(hwnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        s.targets.erase(hwnd);
-        target->onDestroyed(hwnd);
-        forgetTopLevelQuittingAfterLast(hwnd);
-    }
-    return result;
+    return reinterpret_cast<WindowTarget*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
+// The procedure of every window of the runtime's class: the window's target answers; after
+// WM_NCDESTROY it is let go and told. A message before WM_NCCREATE (WM_GETMINMAXINFO of a
+// top-level window) has the default handling.
 LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     try {
-        return dispatch(hwnd, message, wParam, lParam);
+        WindowTarget* target = targetOf(hwnd, message, lParam);
+        if (target == nullptr) {
+            return DefWindowProcA(hwnd, message, wParam, lParam);
+        }
+        const LRESULT result = target->onMessage(hwnd, message, wParam, lParam);
+        if (message == WM_NCDESTROY) {
+            SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+            target->onDestroyed(hwnd);
+            forgetTopLevelQuittingAfterLast(hwnd);
+        }
+        return result;
     } catch (...) {
         reportWindowProcedureFailure();
     }
@@ -98,15 +95,12 @@ HWND createWindow(const CreateArgs& args) {
     if (cls == nullptr) {
         return nullptr;
     }
-    state().creating = args.target;
     HMENU menu = (args.style & WS_CHILD) != 0
                      ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.childId))
                      : nullptr;
-    HWND hwnd =
-        CreateWindowExA(args.exStyle, cls, args.text, args.style, args.left, args.top, args.width,
-                        args.height, args.parent, menu, GetModuleHandleA(nullptr), nullptr);
-    state().creating = nullptr;
-    return hwnd;
+    return CreateWindowExA(args.exStyle, cls, args.text, args.style, args.left, args.top,
+                           args.width, args.height, args.parent, menu, GetModuleHandleA(nullptr),
+                           args.target);
 }
 
 void addTopLevel(HWND hwnd, KeyFilter* filter) {

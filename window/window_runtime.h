@@ -1,6 +1,7 @@
-// The runtime's window machinery shared by every form: one window class whose procedure finds
-// the object behind each window in a map, the count of the program's windows (the quit message
-// goes out when the last one is gone) and the message loop with the forms' key pre-filter.
+// The runtime's window machinery shared by every form: one window class whose procedure hands
+// each message to the object behind the window, kept with the window itself, the count of the
+// program's windows (the quit message goes out when the last one is gone) and the message loop with
+// the forms' key pre-filter.
 //
 // The way of a message
 // --------------------
@@ -12,8 +13,8 @@
 // A message for a window of the runtime's class goes
 //
 //     DispatchMessageA -> windowProcedure (window_runtime.cpp)
-//         -> the target's onMessage, found in the map by window handle (the first message of a
-//            new window, WM_GETMINMAXINFO or WM_NCCREATE, is what puts it into the map)
+//         -> the target's onMessage, whose pointer the window keeps in GWLP_USERDATA (createWindow
+//            hands it to CreateWindowExA, and WM_NCCREATE puts it there)
 //         -> MainWindow::Element::onMessage (main_window_element.h)
 //         -> MainWindow::onWindowMessage for the window, onControlMessage for a control
 //            (main_window_messages.cpp).
@@ -24,7 +25,7 @@
 // What MainWindow does not answer goes to DefWindowProcA. An exception never unwinds through the
 // system's code: windowProcedure (and the controls' subclass) catch it and end the program
 // with the runtime error box (reportWindowProcedureFailure), so no click is left half done.
-// After WM_NCDESTROY the target is told (onDestroyed) and forgotten.
+// After WM_NCDESTROY the window lets go of the target, and the target is told (onDestroyed).
 //
 // The handlers read and write the controls through MainWindow itself: its getControlProperty,
 // setControlProperty and refreshWindow (main_window_properties.cpp) are the ControlProperties
@@ -72,7 +73,7 @@ class WindowTarget {
 public:
     virtual ~WindowTarget() = default;
     virtual LRESULT onMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) = 0;
-    // Called after the window's last message; the map no longer knows it.
+    // Called after the window's last message; the window no longer knows the target.
     virtual void onDestroyed(HWND hwnd) = 0;
 };
 
@@ -107,8 +108,7 @@ struct CreateArgs {
     int childId = 0; // for a WS_CHILD window
 };
 
-// Creates the window. A target is known from the window's first message on and forgotten
-// after WM_NCDESTROY.
+// Creates the window. Its target gets the window's messages from WM_NCCREATE to WM_NCDESTROY.
 HWND createWindow(const CreateArgs& args);
 
 // A top-level window of the program: counted until it is destroyed, and its key filter asked

@@ -1,4 +1,4 @@
-// What the dressings of frames and controls share: finding a window's dressing, its text, its
+// What the dressings of frames and controls share: the query of a dressing, a window's text, its
 // font and keyboard cues, and the mouse-leave tracking.
 #include "skin/engine/dress.h"
 
@@ -33,14 +33,6 @@ UINT dressingQuery() {
         message = RegisterWindowMessageA("Wavoro.SkinDressing");
     }
     return message;
-}
-
-Dressing* dressingOf(HWND hwnd) {
-    if (hwnd == nullptr || !IsWindow(hwnd) ||
-        GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId()) {
-        return nullptr;
-    }
-    return reinterpret_cast<Dressing*>(SendMessageA(hwnd, dressingQuery(), kQueryTag, 0));
 }
 
 HFONT fontOf(HWND hwnd) {

@@ -13,35 +13,36 @@
 
 namespace wavoro::skin {
 
-// Every dressing is a comctl32 subclass with this id; its reference data is the window's
-// state, allocated with create<>() and destroyed when the dressing goes. Each state begins
-// with its kind. comctl32 keeps one chain per window for every module, so the program's
+// Every dressing is a comctl32 subclass with this id, its procedure the kind's own; its
+// reference data is the window's state, allocated with create<>() and destroyed when the
+// dressing goes. comctl32 keeps one chain per window for every module, so the program's
 // subclasses and ours come off in any order, and the engine leaves nothing behind that calls
 // into it once released; no code is made at run time.
 inline constexpr UINT_PTR kSubclassId = 0x57564B53;
 
-enum class DressKind { Frame, Button, Group, Edit };
+// The state of the dressing whose subclass procedure is `proc`, on a window of this thread; null
+// when the window does not wear it.
+template <class State>
+State* dressingOf(HWND hwnd, SUBCLASSPROC proc) {
+    DWORD_PTR state = 0;
+    if (hwnd == nullptr || GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId() ||
+        !getWindowSubclass(hwnd, proc, kSubclassId, state)) {
+        return nullptr;
+    }
+    return reinterpret_cast<State*>(state);
+}
 
-struct Dressing {
-    explicit Dressing(DressKind k) : kind(k) {}
-    DressKind kind;
-};
+// Whether a window of this thread wears the dressing whose subclass procedure is `proc`.
+inline bool wears(HWND hwnd, SUBCLASSPROC proc) {
+    return dressingOf<void>(hwnd, proc) != nullptr;
+}
 
-// A dressed window answers this registered message (with wParam kQueryTag) with its state;
-// anything else answers 0. (comctl32 does not export its own lookup by name everywhere.)
+// A dressed window answers this registered message (with wParam kQueryTag) with its state,
+// anything else with 0: how a dressing shows outside the engine, to another module or process.
 inline constexpr WPARAM kQueryTag = 0x57564B53;
 UINT dressingQuery();
 
-// The dressing of a window of this thread, or null.
-Dressing* dressingOf(HWND hwnd);
-
-template <class State>
-State* dressingOf(HWND hwnd, DressKind kind) {
-    Dressing* d = dressingOf(hwnd);
-    return d != nullptr && d->kind == kind ? static_cast<State*>(d) : nullptr;
-}
-
-// Whether a subclass procedure is being asked for its state.
+// Whether a subclass procedure is being asked whether it dresses the window.
 inline bool isQuery(UINT message, WPARAM wParam) {
     return message == dressingQuery() && wParam == kQueryTag;
 }
@@ -71,10 +72,10 @@ bool attachDressing(HWND hwnd, SUBCLASSPROC proc, State* state) {
     return true;
 }
 
-// Undresses a window wearing a dressing of `kind`; false when it wears none of that kind.
+// Undresses a window wearing the dressing `proc`; false when it does not wear it.
 template <class State>
-bool undressAs(HWND hwnd, DressKind kind, SUBCLASSPROC proc) {
-    State* state = dressingOf<State>(hwnd, kind);
+bool undressAs(HWND hwnd, SUBCLASSPROC proc) {
+    State* state = dressingOf<State>(hwnd, proc);
     if (state == nullptr) {
         return false;
     }

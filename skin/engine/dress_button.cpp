@@ -10,8 +10,7 @@ namespace wavoro::skin {
 
 namespace {
 
-struct ButtonState : Dressing {
-    ButtonState() : Dressing(DressKind::Button) {}
+struct ButtonState {
     bool hover = false;
 };
 
@@ -160,7 +159,7 @@ constexpr SUBCLASSPROC buttonProc =
     dressingProc<ButtonState, onButtonMessage, kButtonDrawnOver, repaintButton>;
 
 void repaintButton(HWND hwnd) {
-    const auto* state = dressingOf<ButtonState>(hwnd, DressKind::Button);
+    const auto* state = dressingOf<ButtonState>(hwnd, buttonProc);
     if (state == nullptr || !IsWindowVisible(hwnd) ||
         !isPushButton(GetWindowLongA(hwnd, GWL_STYLE))) {
         return;
@@ -174,6 +173,8 @@ void repaintButton(HWND hwnd) {
 
 } // namespace
 
+constinit const SUBCLASSPROC buttonDressingProc = buttonProc;
+
 bool isPushButton(LONG style) {
     const LONG type = style & BS_TYPEMASK;
     return (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) &&
@@ -185,7 +186,7 @@ bool dressButton(HWND hwnd) {
 }
 
 bool undressButton(HWND hwnd) {
-    return undressAs<ButtonState>(hwnd, DressKind::Button, buttonProc);
+    return undressAs<ButtonState>(hwnd, buttonProc);
 }
 
 } // namespace wavoro::skin

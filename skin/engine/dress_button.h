@@ -11,5 +11,7 @@ bool isPushButton(LONG style);
 // when the window does not wear it).
 bool dressButton(HWND hwnd);
 bool undressButton(HWND hwnd);
+// The subclass procedure of the dressing, by which a window is asked whether it wears it.
+extern const SUBCLASSPROC buttonDressingProc;
 
 } // namespace wavoro::skin

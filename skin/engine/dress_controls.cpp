@@ -19,7 +19,7 @@ bool isClass(HWND hwnd, const char* name) {
 }
 
 // The enumerations' LPARAM: whether any window may already wear a dressing. When none can,
-// no window is asked (each question passes the window's whole chain of subclasses).
+// no window is asked.
 BOOL CALLBACK dressOrRedrawChild(HWND hwnd, LPARAM someDressed) {
     if (someDressed != 0 && isDressedControl(hwnd)) {
         InvalidateRect(hwnd, nullptr, TRUE);
@@ -76,8 +76,8 @@ bool dressControl(HWND hwnd, bool created, DWORD createStyle) {
 }
 
 bool isDressedControl(HWND hwnd) {
-    const Dressing* d = dressingOf(hwnd);
-    return d != nullptr && d->kind != DressKind::Frame;
+    return wears(hwnd, buttonDressingProc) || wears(hwnd, groupDressingProc) ||
+           wears(hwnd, editDressingProc);
 }
 
 void undressControl(HWND hwnd) {

@@ -10,8 +10,7 @@ namespace wavoro::skin {
 
 namespace {
 
-struct EditState : Dressing {
-    EditState() : Dressing(DressKind::Edit) {}
+struct EditState {
     bool hover = false;
     // The edit draws its one-pixel border inside its client area (an edit made with WS_BORDER
     // takes the style off and draws the line itself); otherwise the border is its frame.
@@ -129,11 +128,7 @@ LRESULT onEditMessage(HWND hwnd, EditState& state, UINT message, WPARAM wParam, 
     return defSubclassProc(hwnd, message, wParam, lParam);
 }
 
-void redrawEdit(HWND hwnd) {
-    if (const auto* state = dressingOf<EditState>(hwnd, DressKind::Edit)) {
-        paintEditBorder(hwnd, *state);
-    }
-}
+void redrawEdit(HWND hwnd);
 
 // The edit paints itself, border included; our border goes over it.
 constexpr WORD kEditDrawnOver[] = {WM_NCPAINT, WM_PAINT,        WM_SETFOCUS,   WM_KILLFOCUS,
@@ -141,7 +136,15 @@ constexpr WORD kEditDrawnOver[] = {WM_NCPAINT, WM_PAINT,        WM_SETFOCUS,   W
 constexpr SUBCLASSPROC editProc =
     dressingProc<EditState, onEditMessage, kEditDrawnOver, redrawEdit>;
 
+void redrawEdit(HWND hwnd) {
+    if (const auto* state = dressingOf<EditState>(hwnd, editProc)) {
+        paintEditBorder(hwnd, *state);
+    }
+}
+
 } // namespace
+
+constinit const SUBCLASSPROC editDressingProc = editProc;
 
 bool dressEdit(HWND hwnd, bool created, DWORD createStyle) {
     const bool border = created ? (createStyle & WS_BORDER) != 0 : drawsBorderInClient(hwnd);
@@ -162,7 +165,7 @@ bool dressEdit(HWND hwnd, bool created, DWORD createStyle) {
 }
 
 bool undressEdit(HWND hwnd) {
-    return undressAs<EditState>(hwnd, DressKind::Edit, editProc);
+    return undressAs<EditState>(hwnd, editProc);
 }
 
 } // namespace wavoro::skin

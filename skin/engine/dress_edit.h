@@ -10,5 +10,7 @@ namespace wavoro::skin {
 // removes it (false when the window does not wear it).
 bool dressEdit(HWND hwnd, bool created, DWORD createStyle);
 bool undressEdit(HWND hwnd);
+// The subclass procedure of the dressing, by which a window is asked whether it wears it.
+extern const SUBCLASSPROC editDressingProc;
 
 } // namespace wavoro::skin

@@ -16,8 +16,7 @@ namespace wavoro::skin {
 
 namespace {
 
-struct FrameState : Dressing {
-    FrameState() : Dressing(DressKind::Frame) {}
+struct FrameState {
     bool active = false;
     FramePart hot = FramePart::Nowhere;     // the caption button under the mouse
     FramePart pressed = FramePart::Nowhere; // the caption button held down (mouse captured)
@@ -261,12 +260,8 @@ void paintFrame(HWND hwnd, const FrameState& state, HDC target = nullptr) {
     fillColour(dc, {l.client.left, l.title.bottom, l.client.right, l.client.top}, frameColour);
 }
 
-void repaint(HWND hwnd) {
-    if (const auto* state = dressingOf<FrameState>(hwnd, DressKind::Frame);
-        state != nullptr && IsWindowVisible(hwnd)) {
-        paintFrame(hwnd, *state);
-    }
-}
+// The frame painted again, if the window still wears it and is visible.
+void repaint(HWND hwnd);
 
 LRESULT onNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     Engine* engine = Engine::current();
@@ -457,6 +452,13 @@ constexpr WORD kFrameDrawnOver[] = {WM_SETTEXT,       WM_SETICON,      WM_NCLBUT
 constexpr SUBCLASSPROC frameProc =
     dressingProc<FrameState, onFrameMessage, kFrameDrawnOver, repaint>;
 
+void repaint(HWND hwnd) {
+    if (const auto* state = dressingOf<FrameState>(hwnd, frameProc);
+        state != nullptr && IsWindowVisible(hwnd)) {
+        paintFrame(hwnd, *state);
+    }
+}
+
 } // namespace
 
 bool dressFrame(HWND hwnd) {
@@ -487,7 +489,7 @@ void refreshFrame(HWND hwnd) {
 }
 
 void undressFrame(HWND hwnd) {
-    auto* state = dressingOf<FrameState>(hwnd, DressKind::Frame);
+    auto* state = dressingOf<FrameState>(hwnd, frameProc);
     if (state == nullptr) {
         return;
     }
@@ -503,7 +505,7 @@ void undressFrame(HWND hwnd) {
 }
 
 bool isDressedTopLevel(HWND hwnd) {
-    return dressingOf<FrameState>(hwnd, DressKind::Frame) != nullptr;
+    return dressingOf<FrameState>(hwnd, frameProc) != nullptr;
 }
 
 } // namespace wavoro::skin

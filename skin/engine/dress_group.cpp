@@ -9,9 +9,8 @@ namespace wavoro::skin {
 
 namespace {
 
-struct GroupState : Dressing {
-    GroupState() : Dressing(DressKind::Group) {}
-};
+// Nothing to keep; a state all the same, for the reference data of the dressing.
+struct GroupState {};
 
 void paintGroup(HWND hwnd, HDC dc) {
     Engine* engine = Engine::current();
@@ -115,12 +114,14 @@ constexpr SUBCLASSPROC groupProc =
 
 } // namespace
 
+constinit const SUBCLASSPROC groupDressingProc = groupProc;
+
 bool dressGroup(HWND hwnd) {
     return attachDressing(hwnd, groupProc, create<GroupState>());
 }
 
 bool undressGroup(HWND hwnd) {
-    return undressAs<GroupState>(hwnd, DressKind::Group, groupProc);
+    return undressAs<GroupState>(hwnd, groupProc);
 }
 
 } // namespace wavoro::skin

@@ -9,5 +9,7 @@ namespace wavoro::skin {
 // when the window does not wear it).
 bool dressGroup(HWND hwnd);
 bool undressGroup(HWND hwnd);
+// The subclass procedure of the dressing, by which a window is asked whether it wears it.
+extern const SUBCLASSPROC groupDressingProc;
 
 } // namespace wavoro::skin

@@ -130,7 +130,7 @@ struct ProcessEnded {
     std::string message;
 };
 
-class RecordingPlatform : public PlatformServices {
+class RecordingPlatform : public SystemServices {
 public:
     explicit RecordingPlatform(CallLog& log) : log_(log) {}
 
@@ -157,18 +157,8 @@ public:
         log_.push_back("writeBytesToFile " + std::string(path));
         return true;
     }
-    void refreshWindow(ElementId window) override {
-        log_.push_back("refreshWindow " + std::to_string(window));
-    }
     void openWebAddress(std::string_view address) override {
         log_.push_back("openWebAddress " + std::string(address));
-    }
-    PropertyValue getControlProperty(ElementId, ElementId, PropertyNumber) override {
-        log_.push_back("getControlProperty");
-        return {};
-    }
-    void setControlProperty(ElementId, ElementId, PropertyNumber, const PropertyValue&) override {
-        log_.push_back("setControlProperty");
     }
     void attachSkin(std::string_view skinFilePath, std::string_view) override {
         log_.push_back("attachSkin " + std::string(skinFilePath));

@@ -37,7 +37,7 @@ TEST(FixedTexts, AreTheExactCodePage936Bytes) {
         {"createHotspotCaption", createHotspotCaption, gbk(u8"创建无线热点"), 12},
         {"closeHotspotCaption", closeHotspotCaption, gbk(u8"关闭无线热点"), 12},
         {"wifiReadyCaption", wifiReadyCaption, gbk(u8"启动WIFI"), 8},
-        {"wifiClosedCaption", wifiClosedCaption, gbk(u8"停止WIFI"), 8},
+        {"wifiDisabledCaption", wifiDisabledCaption, gbk(u8"停止WIFI"), 8},
         {"stopWifiCaption", stopWifiCaption, gbk(u8"停止"), 4},
         {"startWifiCaption", startWifiCaption, gbk(u8"启动"), 4},
         {"closedNameCaption", closedNameCaption, gbk(u8"无线热点已关闭！"), 16},
@@ -73,7 +73,6 @@ TEST(FixedTexts, AreTheExactCodePage936Bytes) {
         {"emptyValueCurlyQuoted", emptyValueCurlyQuoted, gbk(u8"“(空)”"), 8},
         {"lineBreak", lineBreak, fromHex("0d 0a"), 2},
         {"doubleLineBreak", doubleLineBreak, fromHex("0d 0a 0d 0a"), 4},
-        {"escapeLetters", escapeLetters, fromHex("73 64 66 74 54 6e 4e"), 7},
     };
     for (const FixedText& row : table) {
         SCOPED_TRACE(row.name);

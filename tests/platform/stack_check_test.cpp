@@ -11,10 +11,7 @@
 
 namespace {
 
-using wavoro::ElementId;
 using wavoro::EmbeddedBlob;
-using wavoro::PropertyNumber;
-using wavoro::PropertyValue;
 
 struct RuntimeError {
     int code;
@@ -22,7 +19,7 @@ struct RuntimeError {
 };
 
 // Only reportRuntimeError is reached; it throws so that the test goes on after it.
-class ErrorRecorder final : public wavoro::PlatformServices {
+class ErrorRecorder final : public wavoro::SystemServices {
 public:
     bool runCommandLine(std::string_view, wavoro::CommandTag) override { return false; }
     std::optional<wavoro::CommandEnd> takeCommandEnd() override { return std::nullopt; }
@@ -30,10 +27,7 @@ public:
     bool writeBytesToFile(std::string_view, std::span<const EmbeddedBlob>) override {
         return false;
     }
-    void refreshWindow(ElementId) override {}
     void openWebAddress(std::string_view) override {}
-    PropertyValue getControlProperty(ElementId, ElementId, PropertyNumber) override { return {}; }
-    void setControlProperty(ElementId, ElementId, PropertyNumber, const PropertyValue&) override {}
     void attachSkin(std::string_view, std::string_view) override {}
     void beginStartTurn() override {}
     void endStartTurn() override {}
@@ -92,7 +86,7 @@ volatile double floatingInput = 3.0;
 
 // A floating-point value computed before the call and used after it: the compiler keeps it in
 // an x87 register unless the call is known to take them all.
-__attribute__((noinline)) double floatingValueAcrossTheCall(wavoro::PlatformServices& platform,
+__attribute__((noinline)) double floatingValueAcrossTheCall(wavoro::SystemServices& platform,
                                                             const char* first, const char* second) {
     const double kept = floatingInput * 1.5;
     const std::uint32_t result = wavoro::callWithTwoTextsChecked(

@@ -14,12 +14,9 @@
 
 namespace {
 
-using wavoro::ElementId;
 using wavoro::EmbeddedBlob;
-using wavoro::PropertyNumber;
-using wavoro::PropertyValue;
 
-class StartupRecorder final : public wavoro::PlatformServices {
+class StartupRecorder final : public wavoro::SystemServices {
 public:
     std::vector<std::string> calls;
 
@@ -44,15 +41,7 @@ public:
         calls.push_back(call);
         return false; // a failed write changes nothing that follows
     }
-    void refreshWindow(ElementId) override { record("refreshWindow"); }
     void openWebAddress(std::string_view) override { record("openWebAddress"); }
-    PropertyValue getControlProperty(ElementId, ElementId, PropertyNumber) override {
-        record("getControlProperty");
-        return {};
-    }
-    void setControlProperty(ElementId, ElementId, PropertyNumber, const PropertyValue&) override {
-        record("setControlProperty");
-    }
     void attachSkin(std::string_view skinFilePath, std::string_view second) override {
         calls.push_back("attach " + std::string(skinFilePath) + " [" + std::string(second) + "]");
     }

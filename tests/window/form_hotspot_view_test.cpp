@@ -17,7 +17,7 @@ using Write = std::tuple<ElementId, ElementId, PropertyNumber, PropertyValue>;
 using Read = std::tuple<ElementId, ElementId, PropertyNumber>;
 
 // Records property writes and web addresses; reads return what the test stored.
-class RecordingPlatform : public PlatformServices {
+class RecordingPlatform : public SystemServices, public ControlProperties {
 public:
     bool runCommandLine(std::string_view, CommandTag) override { return true; }
     std::optional<CommandEnd> takeCommandEnd() override { return std::nullopt; }

@@ -146,12 +146,12 @@ TEST(FormValues, FourEventsAreBound) {
         {nameLabelId, event::leftButtonDown, nullptr},
     };
     for (const Case& c : cases) {
-        const Handler* bound = boundHandler(element(c.id), c.event);
+        const EventBinding* bound = boundEvent(element(c.id), c.event);
         if (c.expected == nullptr) {
             EXPECT_EQ(bound, nullptr) << element(c.id).role << " event " << c.event;
         } else {
             ASSERT_NE(bound, nullptr) << element(c.id).role << " event " << c.event;
-            EXPECT_EQ(*bound, *c.expected);
+            EXPECT_EQ(bound->handler, *c.expected);
         }
     }
     std::size_t bindings = 0;

@@ -793,9 +793,11 @@ TEST(WindowSubclass, FunctionsAreComctl32sByNameAndByOrdinal) {
         return reinterpret_cast<Any>(findFunctionOrOrdinal<Any>(comctl32, "NoSuchName", ordinal));
     };
     EXPECT_TRUE(reinterpret_cast<Any>(functions.set) == byName("SetWindowSubclass"));
+    EXPECT_TRUE(reinterpret_cast<Any>(functions.get) == byName("GetWindowSubclass"));
     EXPECT_TRUE(reinterpret_cast<Any>(functions.remove) == byName("RemoveWindowSubclass"));
     EXPECT_TRUE(reinterpret_cast<Any>(functions.callNext) == byName("DefSubclassProc"));
     EXPECT_TRUE(byOrdinal(setWindowSubclassOrdinal) == byName("SetWindowSubclass"));
+    EXPECT_TRUE(byOrdinal(getWindowSubclassOrdinal) == byName("GetWindowSubclass"));
     EXPECT_TRUE(byOrdinal(removeWindowSubclassOrdinal) == byName("RemoveWindowSubclass"));
     EXPECT_TRUE(byOrdinal(defSubclassProcOrdinal) == byName("DefSubclassProc"));
     EXPECT_FALSE(findSubclassFunctions(nullptr).complete());
