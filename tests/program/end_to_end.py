@@ -276,7 +276,16 @@ class Cases:
             try:
                 program = wine.install_program(self.args.program)
                 copies = [wine.start(program), wine.start(program)]
-                values = self.wait_for_windows(wine, 2, what=f"round {round_number}: two windows")
+                values, code = wine.probe("windows", "2", "30")
+                if code != 0:
+                    # What became of the copy without a window: ended, or showing a box.
+                    ends = [c.poll() for c in copies]
+                    box, _ = wine.probe("box", "1")
+                    text = box.get("text", "-")
+                    shown = "none" if text == "-" else bytes.fromhex(text).decode("gbk", "replace")
+                    raise Failure(f"round {round_number}: {values.get('windows', '?')} of the two "
+                                  f"windows became visible; exit codes {ends} (None: running); "
+                                  f"box {shown!r}")
                 check(values.get("library_loaded") == "1",
                       f"round {round_number}: the engine is not loaded")
                 self.check_payloads_written(wine)
