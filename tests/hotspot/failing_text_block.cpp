@@ -1,6 +1,6 @@
 #include "tests/hotspot/failing_text_block.h"
 
-#include "hotspot/text_block.h"
+#include "hotspot/memory_block.h"
 
 #include <limits>
 
@@ -15,7 +15,7 @@ std::size_t failingBlockSize = noFailure;
 
 } // namespace
 
-bool textBlockAllowed(std::size_t bytes) noexcept {
+bool blockAllowed(std::size_t bytes) noexcept {
     return bytes < failingBlockSize;
 }
 

@@ -1,6 +1,6 @@
 // Text allocations that fail on demand, for the tests of the hotspot logic. The test program
-// links failing_text_block.cpp, whose textBlockAllowed takes the place of the program's
-// (hotspot/text_block.cpp), so that allocateText and everything above it run as in the program.
+// links failing_text_block.cpp, whose blockAllowed takes the place of the program's
+// (hotspot/memory_block.cpp), so that allocateText and everything above it run as in the program.
 #pragma once
 
 #include <cstddef>

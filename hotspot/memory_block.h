@@ -1,0 +1,15 @@
+// Whether a block of memory may be asked for: the one question allocateText puts before it
+// allocates a text.
+#pragma once
+
+#include <cstddef>
+
+namespace wavoro {
+
+// Whether a block of `bytes` bytes may be asked for at all; the others fail as if memory were
+// exhausted, with MemoryExhausted and their size. In the program every block may
+// (memory_block.cpp, alone in its file so that a test program can link its own answer in its
+// place: tests/hotspot/failing_text_block.h).
+[[nodiscard]] bool blockAllowed(std::size_t bytes) noexcept;
+
+} // namespace wavoro
