@@ -1,7 +1,6 @@
 #include "tests/support/failing_memory_block.h"
 
-#include "platform/heap_block.h"
-#include "platform/memory_block.h"
+#include "hotspot/memory_block.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -81,12 +80,8 @@ bool fails(std::size_t size) {
 
 } // namespace
 
-void* obtainBlock(std::size_t size, std::size_t alignment) noexcept {
-    return fails(size) ? nullptr : obtainHeapBlock(size, alignment);
-}
-
-void releaseBlock(void* block, std::size_t alignment) noexcept {
-    releaseHeapBlock(block, alignment);
+bool blockAllowed(std::size_t bytes) noexcept {
+    return !fails(bytes);
 }
 
 namespace test {
