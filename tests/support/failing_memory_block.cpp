@@ -104,6 +104,15 @@ void stopFailing() noexcept {
     p.file[0] = '\0';
 }
 
+ScopedBlockFailure::ScopedBlockFailure(std::size_t fromBytes) noexcept
+    : previous_(plan().failFromBytes) {
+    failBlocksFrom(fromBytes);
+}
+
+ScopedBlockFailure::~ScopedBlockFailure() {
+    failBlocksFrom(previous_);
+}
+
 } // namespace test
 
 } // namespace wavoro

@@ -18,6 +18,19 @@ void failAfterBlocks(std::size_t count) noexcept;
 // Every block can be had again.
 void stopFailing() noexcept;
 
+// While an object of this type lives, every block of `fromBytes` bytes or more fails; then the
+// size from which blocks failed before it is back.
+class ScopedBlockFailure {
+public:
+    explicit ScopedBlockFailure(std::size_t fromBytes) noexcept;
+    ~ScopedBlockFailure();
+    ScopedBlockFailure(const ScopedBlockFailure&) = delete;
+    ScopedBlockFailure& operator=(const ScopedBlockFailure&) = delete;
+
+private:
+    std::size_t previous_;
+};
+
 // A program started with the environment variable WAVORO_TEST_MEMORY takes its plan from it,
 // at its first block: "from:BYTES" or "after:COUNT" as above, or "file:PATH", every block
 // failing while the file PATH exists (Windows); "from:BYTES;file:PATH" fails the blocks of
