@@ -1,6 +1,6 @@
-// Whether a block of memory may be asked for: the one question put before every block the
-// program allocates, by allocateText for each text and by the program's operator new
-// (platform/operator_new.cpp) for each of its blocks.
+// Whether a block of memory may be asked for: the one question put before a block is allocated,
+// by allocateText for each text and by the program's operator new (platform/operator_new.cpp)
+// for each of its blocks.
 #pragma once
 
 #include <cstddef>
