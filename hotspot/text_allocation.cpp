@@ -1,6 +1,6 @@
 #include "hotspot/text_allocation.h"
 
-#include "hotspot/text_block.h"
+#include "hotspot/memory_block.h"
 
 #include <limits>
 #include <stdexcept>
@@ -16,7 +16,7 @@ std::size_t addTextLengths(std::size_t a, std::size_t b) {
 
 Text allocateText(std::size_t length) {
     const std::size_t blockSize = addTextLengths(length, 1);
-    if (!textBlockAllowed(blockSize)) {
+    if (!blockAllowed(blockSize)) {
         throw MemoryExhausted(blockSize);
     }
     try {

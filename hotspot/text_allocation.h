@@ -15,7 +15,7 @@ namespace wavoro {
 
 // A new text of `length` bytes for the caller to fill, in one block with room for the
 // terminating zero. Throws MemoryExhausted when the block cannot be had, or may not be asked for
-// (textBlockAllowed, text_block.h).
+// (blockAllowed, memory_block.h).
 [[nodiscard]] Text allocateText(std::size_t length);
 
 } // namespace wavoro

@@ -2,8 +2,8 @@
 // that records every call.
 #include "hotspot/hotspot_controller.h"
 #include "hotspot/text_allocation.h"
-#include "tests/hotspot/failing_text_block.h"
 #include "tests/hotspot/fakes.h"
+#include "tests/support/failing_memory_block.h"
 #include "tests/support/text_bytes.h"
 
 #include <gtest/gtest.h>
@@ -521,7 +521,7 @@ TEST(Controller, ReportsExhaustedMemoryAsRuntimeError) {
     rig.view.type(nameEdit, "HomeNet8");
     rig.view.type(passwordEdit, "12345678");
     // The expanded fields (9-byte blocks) can be had, the 68-byte command cannot.
-    const ScopedTextAllocationFailure outOfMemory(60);
+    const test::ScopedBlockFailure outOfMemory(60);
     try {
         rig.clickCreate();
         ADD_FAILURE() << "the click went on without memory";

@@ -1,6 +1,6 @@
 // joinTexts, sameText and expandFieldText, and what happens when memory for a text runs out.
 #include "hotspot/field_text.h"
-#include "tests/hotspot/failing_text_block.h"
+#include "tests/support/failing_memory_block.h"
 #include "tests/support/text_bytes.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +140,7 @@ TEST(SameText, ComparesBytesUpToTheEnd) {
 
 // The size reported is that of the whole block, terminating zero included.
 TEST(TextAllocation, FailureCarriesTheRequestedBlockSize) {
-    const ScopedTextAllocationFailure outOfMemory(1);
+    const test::ScopedBlockFailure outOfMemory(1);
     const auto requested = [](auto build) -> std::size_t {
         try {
             build();
@@ -158,7 +158,7 @@ TEST(TextAllocation, FailureCarriesTheRequestedBlockSize) {
 
 TEST(TextAllocation, FailureIsOnlyForBlocksFromTheGivenSize) {
     {
-        const ScopedTextAllocationFailure outOfMemory(5);
+        const test::ScopedBlockFailure outOfMemory(5);
         EXPECT_EQ(joinTexts("ab", "c"), "abc");
         EXPECT_THROW((void)joinTexts("ab", "cd"), MemoryExhausted);
     }

@@ -2,8 +2,8 @@
 // command each click is tied to, and the order in which reports, clicks and boxes take turns.
 #include "hotspot/netsh_failure.h"
 #include "hotspot/text_allocation.h"
-#include "tests/hotspot/failing_text_block.h"
 #include "tests/hotspot/fakes.h"
+#include "tests/support/failing_memory_block.h"
 #include "tests/support/text_bytes.h"
 
 #include <gtest/gtest.h>
@@ -209,7 +209,7 @@ TEST(NetshFailure, NothingRunsWhileTheRuntimeErrorBoxIsOpen) {
         rig.view.type(passwordEdit, "12345678");
         rig.clickWifi();
         const CommandTag start = rig.platform.tags.back();
-        std::optional<ScopedTextAllocationFailure> outOfMemory;
+        std::optional<test::ScopedBlockFailure> outOfMemory;
         rig.platform.whileBoxOpen.emplace_back([&] {
             outOfMemory.reset(); // what arrives now could be had
             rig.platform.ended.push_back({start, 2});
@@ -250,7 +250,7 @@ TEST(NetshFailure, ClickDuringAReportRunsAfterIt) {
 TEST(NetshFailure, ExhaustedMemoryForTheReportIsARuntimeError) {
     Rig rig;
     rig.clickWifi();
-    const ScopedTextAllocationFailure outOfMemory(50);
+    const test::ScopedBlockFailure outOfMemory(50);
     EXPECT_THROW(rig.lastCommandEnded(1), ProcessEnded);
     EXPECT_EQ(rig.log.back(), gbk(u8"reportRuntimeError 0 分配 95 字节内存失败!"));
 }

@@ -1,7 +1,6 @@
 #include "tests/support/failing_memory_block.h"
 
-#include "platform/heap_block.h"
-#include "platform/memory_block.h"
+#include "hotspot/memory_block.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -81,12 +80,8 @@ bool fails(std::size_t size) {
 
 } // namespace
 
-void* obtainBlock(std::size_t size, std::size_t alignment) noexcept {
-    return fails(size) ? nullptr : obtainHeapBlock(size, alignment);
-}
-
-void releaseBlock(void* block, std::size_t alignment) noexcept {
-    releaseHeapBlock(block, alignment);
+bool blockAllowed(std::size_t bytes) noexcept {
+    return !fails(bytes);
 }
 
 namespace test {
@@ -107,6 +102,15 @@ void stopFailing() noexcept {
     p.failFromBytes = never;
     p.blocksLeft = never;
     p.file[0] = '\0';
+}
+
+ScopedBlockFailure::ScopedBlockFailure(std::size_t fromBytes) noexcept
+    : previous_(plan().failFromBytes) {
+    failBlocksFrom(fromBytes);
+}
+
+ScopedBlockFailure::~ScopedBlockFailure() {
+    failBlocksFrom(previous_);
 }
 
 } // namespace test
