@@ -1,13 +1,11 @@
 // MainWindow: building the window and its controls from the form, and taking them down.
 #include "window/main_window_element.h"
 
-#include "common/startup_trace.h"
 #include "common/window_subclass.h"
 #include "hotspot/texts.h"
 
 #include <commctrl.h>
 
-#include <cstdio>
 #include <initializer_list>
 
 namespace wavoro {
@@ -158,45 +156,31 @@ MainWindow::Element* MainWindow::elementOfHandle(HWND hwnd) const {
     return nullptr;
 }
 
+// The window is built as a row of steps, each named as the start-up trace of the traced builds
+// notes its end: the window, hidden, then its controls inside it, then the created event, and
+// the window shown last.
 bool MainWindow::load(CommandEndSink& commandEnds) {
     if (elements_.empty() || elements_[0]->kind() != ElementKind::window || handle() != nullptr) {
         return false;
     }
     commandEnds_ = &commandEnds;
-    if (!buildWindow()) {
-        return false;
-    }
-    for (std::size_t i = 1; i < elements_.size(); ++i) {
-        if (!buildControl(i)) {
-            destroyWindow();
-            return false;
-        }
-        if constexpr (trace::enabled) {
-            char step[48];
-            std::snprintf(step, sizeof step, "control %zu created", i);
-            trace::mark(step);
-        }
-    }
-    stackAndShowControls();
-    trace::mark("controls stacked and shown inside the hidden window");
-    if (!watchControls()) {
+    using Step = runtime::BuildStep<MainWindow>;
+    const bool built = runtime::runSteps<MainWindow>(
+        *this, {
+                   Step("window created", &MainWindow::buildWindow),
+                   Step("window icons made and set", &MainWindow::setUpWindow),
+                   Step("banner decoded", &MainWindow::decodePictures),
+                   Step("control %zu created", &MainWindow::buildControl, 1, elements_.size()),
+                   Step("controls stacked and shown inside the hidden window",
+                        &MainWindow::stackAndShowControls),
+                   Step("controls watched", &MainWindow::watchControls),
+                   Step({}, &MainWindow::raiseCreated),
+                   Step("window shown", &MainWindow::showWindow),
+               });
+    if (!built) {
         destroyWindow();
-        return false;
     }
-    trace::mark("controls watched");
-
-    Element& window = *elements_[0];
-    raise(window, form::event::created);
-
-    if (window.hwnd != nullptr && window.source.visible) {
-        const auto start = window.number(form::prop::window::startPosition);
-        const int show = start == 2   ? SW_SHOWMINIMIZED
-                         : start == 3 ? SW_SHOWMAXIMIZED
-                                      : SW_SHOWNORMAL;
-        ShowWindow(window.hwnd, show);
-        trace::mark("window shown");
-    }
-    return true;
+    return built;
 }
 
 bool MainWindow::buildWindow() {
@@ -239,16 +223,23 @@ bool MainWindow::buildWindow() {
     }
     window.hwnd = hwnd;
     runtime::addTopLevel(hwnd, this);
-    trace::mark("window created");
+    return true;
+}
 
+// The window's outer size as the form gives it, whatever the frame took of it, its icons, its
+// font, and its close box taken away where the form says so.
+bool MainWindow::setUpWindow() {
+    Element& window = *elements_[0];
+    const auto& properties = std::get<form::WindowProperties>(window.source.properties);
+    HWND hwnd = window.hwnd;
     RECT outer{};
     GetWindowRect(hwnd, &outer);
-    if (outer.right - outer.left != width || outer.bottom - outer.top != height) {
-        SetWindowPos(hwnd, nullptr, left, top, width, height,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    if (outer.right - outer.left != window.source.width ||
+        outer.bottom - outer.top != window.source.height) {
+        SetWindowPos(hwnd, nullptr, 0, 0, window.source.width, window.source.height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     }
     applyWindowIcons();
-    trace::mark("window icons made and set");
     SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                  FALSE);
     if (!properties.closable) {
@@ -329,8 +320,6 @@ bool MainWindow::buildControl(std::size_t index) {
         args.exStyle |= WS_EX_TRANSPARENT;
         break;
     case ElementKind::picBox:
-        control.refreshPicture();
-        trace::mark("banner decoded");
         args.target = &control;
         args.text = "";
         args.style |= edgeStyle(border);
@@ -411,7 +400,17 @@ bool MainWindow::buildControl(std::size_t index) {
     return true;
 }
 
-void MainWindow::stackAndShowControls() {
+// The pictures are decoded before the controls are made, which draw them from their first paint.
+bool MainWindow::decodePictures() {
+    for (std::size_t i = 1; i < elements_.size(); ++i) {
+        if (elements_[i]->kind() == ElementKind::picBox) {
+            elements_[i]->refreshPicture();
+        }
+    }
+    return true;
+}
+
+bool MainWindow::stackAndShowControls() {
     // A new child window is put below its siblings, so the controls usually lie in creation
     // order already: only one that does not sit directly below the one before it is moved.
     HWND previous = HWND_TOP;
@@ -428,6 +427,7 @@ void MainWindow::stackAndShowControls() {
             ShowWindow(elements_[i]->hwnd, SW_SHOWNA);
         }
     }
+    return true;
 }
 
 // The system-class controls are watched once they are set up and shown: nothing of the hidden
@@ -442,6 +442,25 @@ bool MainWindow::watchControls() {
                                reinterpret_cast<DWORD_PTR>(&control))) {
             return false;
         }
+    }
+    return true;
+}
+
+bool MainWindow::raiseCreated() {
+    raise(*elements_[0], form::event::created);
+    return true;
+}
+
+// Shown as the form's start position says, if it is to be visible and still exists (the created
+// event's handlers may have closed it).
+bool MainWindow::showWindow() {
+    const Element& window = *elements_[0];
+    if (window.hwnd != nullptr && window.source.visible) {
+        const auto start = window.number(form::prop::window::startPosition);
+        const int show = start == 2   ? SW_SHOWMINIMIZED
+                         : start == 3 ? SW_SHOWMAXIMIZED
+                                      : SW_SHOWNORMAL;
+        ShowWindow(window.hwnd, show);
     }
     return true;
 }

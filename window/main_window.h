@@ -73,12 +73,19 @@ private:
     struct Element;
     friend struct Element;
 
+    // The steps of load, in order.
     bool buildWindow();
+    bool setUpWindow();
+    bool decodePictures();
     bool buildControl(std::size_t index);
-    void applyWindowIcons();
-    void stackAndShowControls();
+    bool stackAndShowControls();
     bool watchControls();
+    bool raiseCreated();
+    bool showWindow();
+    void applyWindowIcons();
 
+    LRESULT onElementMessage(Element& element, HWND hwnd, UINT message, WPARAM wParam,
+                             LPARAM lParam);
     LRESULT onWindowMessage(Element& window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onControlMessage(Element& control, HWND hwnd, UINT message, WPARAM wParam,
                              LPARAM lParam);

@@ -26,10 +26,7 @@ struct MainWindow::Element final : WindowTarget {
           values(std::move(initial)) {}
 
     LRESULT onMessage(HWND h, UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (index == 0) {
-            return owner.onWindowMessage(*this, h, message, wParam, lParam);
-        }
-        return owner.onControlMessage(*this, h, message, wParam, lParam);
+        return owner.onElementMessage(*this, h, message, wParam, lParam);
     }
     void onDestroyed(HWND /*hwnd*/) override { hwnd = nullptr; }
 

@@ -2,13 +2,11 @@
 // raise.
 #include "window/main_window_element.h"
 
-#include "common/startup_trace.h"
 #include "platform/fatal_error.h"
 #include "platform/process_watch.h"
 
 #include <windowsx.h>
 
-#include <cstdio>
 #include <optional>
 
 namespace wavoro {
@@ -39,11 +37,10 @@ std::optional<int> eventOfMouseMessage(UINT message) {
 
 // The messages a self-drawn surface (the window, a label, the banner) answers itself, and the
 // answer; nothing for any other. WM_PAINT and WM_PRINTCLIENT: `paint` draws into the DC the
-// message gives, the area to repaint or the whole client area, and the start-up trace is told
-// `painted`. WM_ERASEBKGND: nothing is erased, the paint routine fills what it repaints (a
-// transparent label paints none).
+// message gives, the area to repaint or the whole client area. WM_ERASEBKGND: nothing is erased,
+// the paint routine fills what it repaints (a transparent label paints none).
 template <class Paint>
-std::optional<LRESULT> selfDrawnMessage(HWND hwnd, UINT message, WPARAM wParam, const char* painted,
+std::optional<LRESULT> selfDrawnMessage(HWND hwnd, UINT message, WPARAM wParam,
                                         const Paint& paint) {
     switch (message) {
     case WM_PAINT: {
@@ -62,7 +59,6 @@ std::optional<LRESULT> selfDrawnMessage(HWND hwnd, UINT message, WPARAM wParam, 
     default:
         return std::nullopt;
     }
-    trace::mark(painted);
     return 0;
 }
 
@@ -81,18 +77,20 @@ void MainWindow::raise(const Element& element, int eventNumber, const FormEventA
     }
 }
 
-LRESULT MainWindow::onWindowMessage(Element& window, HWND hwnd, UINT message, WPARAM wParam,
-                                    LPARAM lParam) {
-    if constexpr (trace::enabled) {
-        char step[48];
-        std::snprintf(step, sizeof step, "window message 0x%04x arrives", message);
-        trace::mark(step);
-    }
-    if (const auto answer =
-            selfDrawnMessage(hwnd, message, wParam, "first paint of the window",
-                             [&](HDC dc, const RECT& area) { onPaint(window, dc, area); })) {
+// Every element made in the runtime's class draws itself; the rest goes to the window's
+// handling or the control's.
+LRESULT MainWindow::onElementMessage(Element& element, HWND hwnd, UINT message, WPARAM wParam,
+                                     LPARAM lParam) {
+    if (const auto answer = selfDrawnMessage(
+            hwnd, message, wParam, [&](HDC dc, const RECT& area) { onPaint(element, dc, area); })) {
         return *answer;
     }
+    return element.index == 0 ? onWindowMessage(element, hwnd, message, wParam, lParam)
+                              : onControlMessage(element, hwnd, message, wParam, lParam);
+}
+
+LRESULT MainWindow::onWindowMessage(Element& window, HWND hwnd, UINT message, WPARAM wParam,
+                                    LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
         onCommand(wParam, lParam);
@@ -136,11 +134,6 @@ LRESULT MainWindow::onWindowMessage(Element& window, HWND hwnd, UINT message, WP
 
 LRESULT MainWindow::onControlMessage(Element& control, HWND hwnd, UINT message, WPARAM wParam,
                                      LPARAM lParam) {
-    if (const auto answer =
-            selfDrawnMessage(hwnd, message, wParam, "first paint of a self-drawn control",
-                             [&](HDC dc, const RECT& area) { onPaint(control, dc, area); })) {
-        return *answer;
-    }
     switch (message) {
     case WM_SETTEXT: {
         // The window text is the caption: a new one is drawn at once.

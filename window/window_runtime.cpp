@@ -6,7 +6,10 @@
 #include "platform/fatal_error.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace wavoro::runtime {
@@ -41,6 +44,36 @@ void forgetTopLevelQuittingAfterLast(HWND hwnd) {
     }
 }
 
+// Where the start-up trace of the traced builds looks at the messages (nothing in the other
+// builds): each message arriving at a top-level window of the runtime's class, the first paint of
+// such a window and of a self-drawn control, and the first time the message loop is about to wait
+// with nothing waiting.
+enum class MessageMoment { arriving, handled, loopWaits };
+void noteMessage(MessageMoment moment, HWND hwnd = nullptr, UINT message = 0) {
+    if constexpr (trace::enabled) {
+        const bool topLevel =
+            hwnd != nullptr && (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_CHILD) == 0;
+        char step[48];
+        switch (moment) {
+        case MessageMoment::arriving:
+            if (topLevel) {
+                std::snprintf(step, sizeof step, "window message 0x%04x arrives", message);
+                trace::mark(step);
+            }
+            break;
+        case MessageMoment::handled:
+            if (message == WM_PAINT || message == WM_PRINTCLIENT) {
+                trace::mark(topLevel ? "first paint of the window"
+                                     : "first paint of a self-drawn control");
+            }
+            break;
+        case MessageMoment::loopWaits:
+            trace::markFirstIdle();
+            break;
+        }
+    }
+}
+
 // The target of a window of the runtime's class, kept with the window from WM_NCCREATE on: what
 // createWindow handed CreateWindowExA as the creation parameter.
 WindowTarget* targetOf(HWND hwnd, UINT message, LPARAM lParam) {
@@ -60,7 +93,9 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         if (target == nullptr) {
             return DefWindowProcA(hwnd, message, wParam, lParam);
         }
+        noteMessage(MessageMoment::arriving, hwnd, message);
         const LRESULT result = target->onMessage(hwnd, message, wParam, lParam);
+        noteMessage(MessageMoment::handled, hwnd, message);
         if (message == WM_NCDESTROY) {
             SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
             target->onDestroyed(hwnd);
@@ -103,6 +138,23 @@ HWND createWindow(const CreateArgs& args) {
                            args.target);
 }
 
+#if defined(WAVORO_STARTUP_TRACE)
+void noteStepEnded(trace::StepName name, std::size_t index) {
+    if (name.text == nullptr) {
+        return;
+    }
+    // The index takes the place of "%zu" in the name.
+    const std::string_view text(name.text);
+    const std::size_t hole = text.find("%zu");
+    std::string step(text.substr(0, hole));
+    if (hole != std::string_view::npos) {
+        step += std::to_string(index);
+        step += text.substr(hole + 3);
+    }
+    trace::mark(step.c_str());
+}
+#endif
+
 void addTopLevel(HWND hwnd, KeyFilter* filter) {
     state().topLevels.push_back({hwnd, filter});
 }
@@ -124,7 +176,7 @@ int runMessageLoop() {
     state().loopEntered = true;
     MSG message{};
     for (;;) {
-        trace::markFirstIdle();
+        noteMessage(MessageMoment::loopWaits);
         const BOOL got = GetMessageA(&message, nullptr, 0, 0);
         if (got == 0) {
             return static_cast<int>(message.wParam);

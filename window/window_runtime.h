@@ -16,7 +16,8 @@
 //         -> the target's onMessage, whose pointer the window keeps in GWLP_USERDATA (createWindow
 //            hands it to CreateWindowExA, and WM_NCCREATE puts it there)
 //         -> MainWindow::Element::onMessage (main_window_element.h)
-//         -> MainWindow::onWindowMessage for the window, onControlMessage for a control
+//         -> MainWindow::onElementMessage, which paints the element itself, then
+//            onWindowMessage for the window, onControlMessage for a control
 //            (main_window_messages.cpp).
 //
 // There MainWindow paints the element, keeps its font, and turns mouse messages into form
@@ -62,7 +63,12 @@
 // on through TranslateMessage and DispatchMessageA as above.
 #pragma once
 
+#include "common/startup_trace.h"
+
 #include <windows.h>
+
+#include <cstddef>
+#include <initializer_list>
 
 namespace wavoro {
 
@@ -110,6 +116,52 @@ struct CreateArgs {
 
 // Creates the window. Its target gets the window's messages from WM_NCCREATE to WM_NCDESTROY.
 HWND createWindow(const CreateArgs& args);
+
+// One step of building a form: a function of the form that returns whether it succeeded, run
+// once or, with an index, for each index from `first` up to `end`. Its name is what the start-up
+// trace of the traced builds notes when it has ended (with the index for "%zu"); a step without
+// a name is not noted.
+template <class Form>
+struct BuildStep {
+    BuildStep(trace::StepName stepName, bool (Form::*step)()) : name(stepName), once(step) {}
+    BuildStep(trace::StepName stepName, bool (Form::*step)(std::size_t), std::size_t from,
+              std::size_t to)
+        : name(stepName), each(step), first(from), end(to) {}
+
+    trace::StepName name;
+    bool (Form::*once)() = nullptr;
+    bool (Form::*each)(std::size_t) = nullptr;
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+
+// Where the start-up trace of the traced builds looks at a form's building: the end of a step
+// (the index for a step run for each index). Only the traced builds have it.
+void noteStepEnded(trace::StepName name, std::size_t index);
+
+// Runs the steps in order; false at the first that fails, whose later steps do not run.
+template <class Form>
+bool runSteps(Form& form, std::initializer_list<BuildStep<Form>> steps) {
+    for (const BuildStep<Form>& step : steps) {
+        if (step.once != nullptr) {
+            if (!(form.*step.once)()) {
+                return false;
+            }
+            if constexpr (trace::enabled) {
+                noteStepEnded(step.name, 0);
+            }
+        }
+        for (std::size_t i = step.first; step.each != nullptr && i < step.end; ++i) {
+            if (!(form.*step.each)(i)) {
+                return false;
+            }
+            if constexpr (trace::enabled) {
+                noteStepEnded(step.name, i);
+            }
+        }
+    }
+    return true;
+}
 
 // A top-level window of the program: counted until it is destroyed, and its key filter asked
 // about every key message of its window tree.
