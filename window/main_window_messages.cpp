@@ -3,8 +3,8 @@
 #include "window/main_window_element.h"
 
 #include "common/startup_trace.h"
-#include "platform/fatal_error.h"
 #include "platform/process_watch.h"
+#include "platform/runtime_error.h"
 
 #include <windowsx.h>
 
