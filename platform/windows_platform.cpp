@@ -3,11 +3,10 @@
 #include "common/owned_handle.h"
 #include "common/startup_trace.h"
 #include "common/system_library.h"
-#include "hotspot/runtime_error_text.h"
 #include "hotspot/texts.h"
-#include "platform/fatal_error.h"
 #include "platform/program_library.h"
 #include "platform/program_path.h"
+#include "platform/runtime_error.h"
 #include "platform/shell_functions.h"
 #include "platform/start_turn.h"
 
@@ -172,84 +171,18 @@ void WindowsPlatform::endStartTurn() {
     startTurn_.reset();
 }
 
-namespace {
-
-// The box of a runtime error, put together without memory of its own. Task-modal: while it is
-// open no click reaches a window of the program, whose last event broke off half done.
-void showRuntimeError(int code, std::string_view message) noexcept {
-    const RuntimeErrorText text(code, message);
-    setRuntimeErrorBoxOpen(true);
-    MessageBoxA(nullptr, text.c_str(), runtimeErrorCaption.data(),
-                MB_OK | MB_ICONERROR | MB_TASKMODAL);
-    setRuntimeErrorBoxOpen(false);
-}
-
-BOOL CALLBACK findRuntimeErrorBox(HWND hwnd, LPARAM found) {
-    char windowClass[8] = {};
-    char caption[16] = {};
-    GetClassNameA(hwnd, windowClass, sizeof windowClass);
-    GetWindowTextA(hwnd, caption, sizeof caption);
-    if (std::string_view(windowClass) == "#32770" &&
-        std::string_view(caption) == runtimeErrorCaption) {
-        *reinterpret_cast<HWND*>(found) = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// A failure inside what the runtime error's box dispatches: that box's own loop lies below this
-// call and never runs again, so this one stands in for it, dispatching what comes (the program's
-// windows raise no event any more), until the box is answered, which hides it or destroys it.
-void waitForTheRuntimeErrorBox() noexcept {
-    HWND box = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), findRuntimeErrorBox, reinterpret_cast<LPARAM>(&box));
-    bool shown = false;
-    MSG message{};
-    while (box != nullptr && IsWindow(box)) {
-        const bool visible = IsWindowVisible(box) != FALSE;
-        if (shown && !visible) {
-            return;
-        }
-        shown = shown || visible;
-        // The box may hide without a message of its own: its state is looked at now and then.
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) {
-                return;
-            }
-            if (!IsDialogMessageA(box, &message)) {
-                TranslateMessage(&message);
-                DispatchMessageA(&message);
-            }
-        }
-    }
-}
-
-} // namespace
-
+// A failure while the first one is reported: in what its box dispatches, the box stays until it
+// is answered, and the program ends then, as after the first; in the clean-up after the box, at
+// once.
 void WindowsPlatform::reportRuntimeError(int code, std::string_view message) {
-    if (!beginRuntimeError()) {
-        // A failure while the first one is reported. In what its box dispatches: the box stays
-        // until it is answered, and the program ends then, as after the first. In the clean-up
-        // after the box: at once.
-        if (runtimeErrorBoxOpen()) {
-            waitForTheRuntimeErrorBox();
-            setRuntimeErrorBoxOpen(false);
-            endOfProgramCleanUp();
-        }
-        ExitProcess(0xFFFFFFFF);
+    if (showOrAwaitRuntimeErrorBox(code, message)) {
+        endOfProgramCleanUp();
     }
-    showRuntimeError(code, message);
-    endOfProgramCleanUp();
     ExitProcess(0xFFFFFFFF);
 }
 
 void endWithRuntimeError(int code, std::string_view message) noexcept {
-    if (beginRuntimeError()) {
-        showRuntimeError(code, message);
-    } else if (runtimeErrorBoxOpen()) {
-        waitForTheRuntimeErrorBox();
-    }
+    showOrAwaitRuntimeErrorBox(code, message);
     ExitProcess(0xFFFFFFFF);
 }
 

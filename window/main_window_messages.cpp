@@ -2,8 +2,8 @@
 // raise.
 #include "window/main_window_element.h"
 
-#include "platform/fatal_error.h"
 #include "platform/process_watch.h"
+#include "platform/runtime_error.h"
 
 #include <windowsx.h>
 

@@ -3,7 +3,7 @@
 #include "common/startup_trace.h"
 #include "hotspot/platform_services.h"
 #include "hotspot/runtime_error_text.h"
-#include "platform/fatal_error.h"
+#include "platform/runtime_error.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,8 +4,8 @@
 
 #include "common/gdi.h"
 #include "common/window_subclass.h"
-#include "platform/fatal_error.h"
 #include "platform/process_watch.h"
+#include "platform/runtime_error.h"
 
 #include "tests/support/win_check.h"
 #include "tests/support/win_support.h"
