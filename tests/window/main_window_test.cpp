@@ -419,11 +419,11 @@ TEST_F(MainWindowTest, TheIconPropertyIsTheIconFileAndASetOneTakesThePlaceOfTheF
     EXPECT_EQ(get(form::mainWindowId, form::prop::window::icon),
               PropertyValue(Text(setIcon.begin(), setIcon.end())));
     ASSERT_TRUE(window->load(ends));
-    EXPECT_EQ(middleOf(reinterpret_cast<HICON>(SendMessageA(main(), WM_GETICON, ICON_BIG, 0)), 32),
-              big);
-    EXPECT_EQ(
-        middleOf(reinterpret_cast<HICON>(SendMessageA(main(), WM_GETICON, ICON_SMALL, 0)), 16),
-        small);
+    const auto shown = [this](WPARAM which, int size) {
+        return middleOf(reinterpret_cast<HICON>(SendMessageA(main(), WM_GETICON, which, 0)), size);
+    };
+    EXPECT_EQ(shown(ICON_BIG, 32), big);
+    EXPECT_EQ(shown(ICON_SMALL, 16), small);
 }
 
 TEST_F(MainWindowTest, WithoutIconDataTheWindowStillHasAnIcon) {
