@@ -1,7 +1,7 @@
 #include "payloads/payloads.h"
 
 #include "payloads/carried_files.h"
-#include "payloads/icon_file.h"
+#include "payloads/icon_group.h"
 
 #include <windows.h>
 
@@ -30,23 +30,18 @@ std::span<const unsigned char> resourceBytes(HRSRC resource) {
     return {static_cast<const unsigned char*>(bytes), SizeofResource(nullptr, resource)};
 }
 
-// The icon file whose images make up the program's icon group, rebuilt from the resources:
-// the window's icon and the program file's icon are the same twelve images, carried once.
-Text iconFileFromResources() {
-    const auto group = resourceBytes(FindResourceA(nullptr, iconGroupName, RT_GROUP_ICON));
-    return iconFileFromGroup(group, [](std::uint16_t id) {
-        return resourceBytes(FindResourceA(nullptr, MAKEINTRESOURCEA(id), RT_ICON));
-    });
-}
-
 } // namespace
 
 std::span<const unsigned char> bannerPicture() {
     return {carriedBannerPicture, carriedBannerPictureEnd};
 }
 
-Text windowIcon() {
-    return iconFileFromResources();
+// The window's icon and the program file's icon are the same twelve images, carried once.
+std::vector<form::IconImage> windowIcon() {
+    const auto group = resourceBytes(FindResourceA(nullptr, iconGroupName, RT_GROUP_ICON));
+    return iconGroupImages(group, [](std::uint16_t id) {
+        return resourceBytes(FindResourceA(nullptr, MAKEINTRESOURCEA(id), RT_ICON));
+    });
 }
 
 } // namespace wavoro::payloads

@@ -4,8 +4,10 @@
 
 #include "hotspot/embedded_blob.h"
 #include "hotspot/types.h"
+#include "window/form_values.h"
 
 #include <span>
+#include <vector>
 
 namespace wavoro::payloads {
 
@@ -17,8 +19,9 @@ extern const char emptyText[];            // second argument of SkinH_AttachEx
 
 // Picture property of bannerPicture: a progressive JPEG, 450 x 115.
 std::span<const unsigned char> bannerPicture();
-// Icon property of MainWindow: an icon file with the twelve images of DEFAULT_ICON, rebuilt
-// from the resources at each call, for the window to keep in its values.
-Text windowIcon();
+// Icon property of MainWindow: the twelve images of DEFAULT_ICON in the group's order, each
+// with its group entry, pointing into the program's resources (mapped from its file, read-only,
+// there for the life of the process): nothing of them is copied. Empty if the group is damaged.
+std::vector<form::IconImage> windowIcon();
 
 } // namespace wavoro::payloads

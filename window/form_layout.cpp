@@ -90,36 +90,42 @@ unsigned labelTextFormat(int horizontalAlignment, bool wordWrap, int verticalAli
     }
 }
 
+IconImage iconDirectoryImage(std::span<const unsigned char> entry) {
+    IconImage image;
+    image.entry = entry.first(iconEntryFields);
+    const unsigned width = entry[0];
+    const unsigned height = entry[1];
+    image.width = width == 0 ? 256 : static_cast<int>(width);
+    image.height = height == 0 ? 256 : static_cast<int>(height);
+    const unsigned colourCount = entry[2];
+    const unsigned bitCount = readU16(entry, 6);
+    if (colourCount != 0) {
+        image.colours = static_cast<int>(colourCount);
+    } else if (bitCount >= 1 && bitCount <= 8) {
+        image.colours = 1 << bitCount;
+    } else {
+        image.colours = 1 << 24; // true colour, or not told: many
+    }
+    return image;
+}
+
 std::vector<IconImage> iconImages(std::span<const unsigned char> iconFile) {
-    constexpr std::size_t headerSize = 6;
-    constexpr std::size_t entrySize = 16;
-    if (iconFile.size() < headerSize || readU16(iconFile, 0) != 0 || readU16(iconFile, 2) != 1) {
+    if (iconFile.size() < iconHeaderSize || readU16(iconFile, 0) != 0 ||
+        readU16(iconFile, 2) != 1) {
         return {};
     }
     const std::size_t count = readU16(iconFile, 4);
-    if (iconFile.size() < headerSize + count * entrySize) {
+    if (iconFile.size() < iconHeaderSize + count * iconFileEntrySize) {
         return {};
     }
     std::vector<IconImage> images;
     images.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t entry = headerSize + i * entrySize;
-        IconImage image;
-        const unsigned width = iconFile[entry];
-        const unsigned height = iconFile[entry + 1];
-        image.width = width == 0 ? 256 : static_cast<int>(width);
-        image.height = height == 0 ? 256 : static_cast<int>(height);
-        const unsigned colourCount = iconFile[entry + 2];
-        const unsigned bitCount = readU16(iconFile, entry + 6);
-        if (colourCount != 0) {
-            image.colours = static_cast<int>(colourCount);
-        } else if (bitCount >= 1 && bitCount <= 8) {
-            image.colours = 1 << bitCount;
-        } else {
-            image.colours = 1 << 24; // true colour, or not told: many
-        }
-        const std::size_t size = readU32(iconFile, entry + 8);
-        const std::size_t offset = readU32(iconFile, entry + 12);
+        const auto entry =
+            iconFile.subspan(iconHeaderSize + i * iconFileEntrySize, iconFileEntrySize);
+        IconImage image = iconDirectoryImage(entry);
+        const std::size_t size = readU32(entry, 8);
+        const std::size_t offset = readU32(entry, 12);
         if (offset > iconFile.size() || size > iconFile.size() - offset || size == 0) {
             return {};
         }
@@ -127,6 +133,37 @@ std::vector<IconImage> iconImages(std::span<const unsigned char> iconFile) {
         images.push_back(image);
     }
     return images;
+}
+
+Text iconFile(std::span<const IconImage> images) {
+    const std::size_t directorySize = iconHeaderSize + images.size() * iconFileEntrySize;
+    std::size_t total = directorySize;
+    for (const IconImage& image : images) {
+        total += image.bytes.size();
+    }
+    Text out;
+    out.reserve(total);
+    const auto append = [&out](std::span<const unsigned char> bytes) {
+        out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
+    const auto append16 = [&out](std::size_t value) {
+        out.push_back(static_cast<char>(value));
+        out.push_back(static_cast<char>(value >> 8));
+    };
+    append16(0);
+    append16(1);
+    append16(images.size());
+    std::size_t offset = directorySize;
+    for (const IconImage& image : images) {
+        append(image.entry);
+        append16(offset);
+        append16(offset >> 16);
+        offset += image.bytes.size();
+    }
+    for (const IconImage& image : images) {
+        append(image.bytes);
+    }
+    return out;
 }
 
 std::optional<std::size_t> pickIconImage(std::span<const IconImage> images, int width) {

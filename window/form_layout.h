@@ -68,17 +68,26 @@ inline constexpr unsigned noPrefix = 0x800;
 [[nodiscard]] unsigned labelTextFormat(int horizontalAlignment, bool wordWrap,
                                        int verticalAlignment);
 
-// One image of an icon file's directory.
-struct IconImage {
-    int width = 0;  // 256 for a stored 0
-    int height = 0; // 256 for a stored 0
-    int colours = 0;
-    std::span<const unsigned char> bytes; // the image as the directory points at it
-};
+// Icon directories: a 6-byte header (0, type 1, the number of images), then one entry per image,
+// beginning with the same 12 bytes in an icon file and in an icon group resource; a file's
+// entry goes on with the image's offset in the file.
+inline constexpr std::size_t iconHeaderSize = 6;
+inline constexpr std::size_t iconEntryFields = 12;
+inline constexpr std::size_t iconFileEntrySize = 16;
 
-// The images of an icon file (header type 1); empty when the bytes are no sound icon file or
-// an image lies outside them.
+// The directory fields of one image (IconImage) from the 12 bytes that an icon file's entry and
+// an icon group's entry begin with; the entry holds at least 12 bytes. The image's bytes are
+// left for the caller to find.
+[[nodiscard]] IconImage iconDirectoryImage(std::span<const unsigned char> entry);
+
+// The images of an icon file (header type 1), pointing into it; empty when the bytes are no
+// sound icon file or an image lies outside them.
 [[nodiscard]] std::vector<IconImage> iconImages(std::span<const unsigned char> iconFile);
+
+// The icon file of these images: the 6-byte header, one 16-byte entry per image (its entry's 12
+// bytes and the image's offset in the file), then the images in order. Made only when the icon
+// property is read; of an icon file whose images follow its directory in order, the same file.
+[[nodiscard]] Text iconFile(std::span<const IconImage> images);
 
 // The first image of this width with at least 16 colours, else the last image; none when
 // there is no image.

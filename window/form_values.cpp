@@ -55,12 +55,19 @@ Text FormResources::take(Bytes which) {
     switch (which) {
     case Bytes::bannerPicture:
         return {reinterpret_cast<const char*>(bannerPicture.data()), bannerPicture.size()};
-    case Bytes::windowIcon:
-        return std::exchange(windowIcon, Text());
+    case Bytes::windowIcon: // kept beside the values (takeIcon)
     case Bytes::none:
         break;
     }
     return {};
+}
+
+std::vector<IconImage> FormResources::takeIcon(const FormElement& element) {
+    const auto* window = std::get_if<WindowProperties>(&element.properties);
+    if (window == nullptr || window->icon != Bytes::windowIcon) {
+        return {};
+    }
+    return std::exchange(windowIcon, {});
 }
 
 namespace {

@@ -136,16 +136,33 @@ extern const std::array<FormElement, 10> mainWindowForm;
 // The binding of an event of an element, if any.
 [[nodiscard]] const EventBinding* boundEvent(const FormElement& element, int eventNumber);
 
+// One image of an icon, as its directory tells it: an icon file's 16-byte entry or an icon
+// group resource's 14-byte one, which begin with the same 12 bytes. Both spans point at the bytes
+// where they lie (the program's resources, or an icon file held elsewhere), which must outlive
+// the image.
+struct IconImage {
+    int width = 0;  // 256 for a stored 0
+    int height = 0; // 256 for a stored 0
+    int colours = 0;
+    std::span<const unsigned char>
+        entry; // the entry's 12 bytes: sizes, colours, planes, bits, length
+    std::span<const unsigned char> bytes; // the image
+};
+
 // The bytes behind the byte-valued properties, handed over by the program when it loads the
-// form. The picture is the program's constant data, which each value copies; the icon file is
-// built for the form and moved into its value, so that it is in memory once.
+// form. The picture is the program's constant data, which each value copies. The icon is its
+// images where they lie, in their directory's order: no value holds a copy of them, the element
+// whose icon property names them keeps them beside its values (takeIcon).
 struct FormResources {
     std::span<const unsigned char> bannerPicture;
-    Text windowIcon;
+    std::vector<IconImage> windowIcon;
 
-    // The value of a byte-valued property. The icon file goes to the first element that asks
-    // for it (the form names it once) and leaves this empty.
+    // The value of a byte-valued property; none for the icon, whose images are no value.
     [[nodiscard]] Text take(Bytes which);
+    // The icon images of an element whose icon property names the window icon: they go to the
+    // first element that asks for them (the form names them once) and leave this empty. None
+    // for any other element.
+    [[nodiscard]] std::vector<IconImage> takeIcon(const FormElement& element);
 };
 
 // Every property of an element by number: index 0 to 7 the common ones, then the kind's own.

@@ -117,8 +117,9 @@ MainWindow::MainWindow(std::span<const form::FormElement> form, form::FormResour
     : form_(form), events_(events) {
     elements_.reserve(form.size());
     for (std::size_t i = 0; i < form.size(); ++i) {
-        elements_.push_back(std::make_unique<Element>(
-            *this, i, form[i], form::numberedProperties(form[i], resources)));
+        elements_.push_back(std::make_unique<Element>(*this, i, form[i],
+                                                      form::numberedProperties(form[i], resources),
+                                                      resources.takeIcon(form[i])));
     }
 }
 
@@ -252,12 +253,17 @@ bool MainWindow::setUpWindow() {
 
 void MainWindow::applyWindowIcons() {
     Element& window = *elements_[0];
-    const auto iconFile = bytesOf(window.value(form::prop::window::icon));
-    const auto images = form::iconImages(iconFile);
+    // The form's images where they lie, or those of an icon file the program set.
+    std::span<const form::IconImage> images = window.formIcon;
+    std::vector<form::IconImage> setImages;
+    if (images.empty()) {
+        setImages = form::iconImages(bytesOf(window.value(form::prop::window::icon)));
+        images = setImages;
+    }
     HICON big = nullptr;
     HICON small = nullptr;
     if (!images.empty()) {
-        auto make = [&images](int width) -> HICON {
+        auto make = [images](int width) -> HICON {
             const auto pick = form::pickIconImage(images, width);
             if (!pick) {
                 return nullptr;

@@ -37,7 +37,8 @@ public:
 class MainWindow final : public ControlProperties, private KeyFilter {
 public:
     // form: the window element first, then its controls in form order. resources: the window
-    // keeps the bytes in its values (the icon file taken over, the picture copied).
+    // copies the picture into its value and keeps the icon's images where they lie, which must
+    // outlive it (the program's resources do).
     MainWindow(std::span<const form::FormElement> form, form::FormResources resources,
                FormEventSink& events);
     ~MainWindow() override;

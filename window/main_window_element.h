@@ -21,9 +21,9 @@ namespace wavoro {
 // The window's target: its messages go to the owner's handling of the window or of a control.
 struct MainWindow::Element final : WindowTarget {
     Element(MainWindow& mainWindow, std::size_t at, const form::FormElement& element,
-            std::vector<PropertyValue> initial)
+            std::vector<PropertyValue> initial, std::vector<form::IconImage> icon)
         : owner(mainWindow), index(at), source(element), roles(form::kindRoles(element.kind())),
-          values(std::move(initial)) {}
+          values(std::move(initial)), formIcon(std::move(icon)) {}
 
     LRESULT onMessage(HWND h, UINT message, WPARAM wParam, LPARAM lParam) override {
         return owner.onElementMessage(*this, h, message, wParam, lParam);
@@ -86,6 +86,10 @@ struct MainWindow::Element final : WindowTarget {
     const form::FormElement& source; // the element's record in the form
     form::KindRoles roles;
     std::vector<PropertyValue> values;
+    // The icon property's images where they lie (form::FormResources::takeIcon), while its
+    // value is the form's: its stored value is none then, and a value the program sets
+    // replaces them.
+    std::vector<form::IconImage> formIcon;
     HWND hwnd = nullptr;
     gdi::Brush background;
     gdi::Object<HFONT> font; // made from the font property; none: DEFAULT_GUI_FONT

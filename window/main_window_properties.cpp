@@ -148,6 +148,10 @@ PropertyValue MainWindow::getControlProperty(ElementId window, ElementId control
     if (static_cast<std::size_t>(property) >= element->values.size()) {
         return {};
     }
+    if (element->kind() == ElementKind::window && property == form::prop::window::icon &&
+        !element->formIcon.empty()) {
+        return form::iconFile(element->formIcon); // the form's icon, made up when asked for
+    }
     const PropertyValue& stored = element->values[static_cast<std::size_t>(property)];
     if (const auto* text = std::get_if<Text>(&stored); text != nullptr && text->empty()) {
         return {}; // an empty text reads as none
@@ -204,6 +208,9 @@ void MainWindow::setControlProperty(ElementId window, ElementId control, Propert
             SetWindowTextA(hwnd, text.c_str()); // self-drawn captions repaint on WM_SETTEXT
         }
         return;
+    }
+    if (element->kind() == ElementKind::window && property == form::prop::window::icon) {
+        element->formIcon.clear(); // the value set takes the place of the form's icon
     }
     element->value(property) = value;
     showChangedProperty(*element, property);

@@ -194,6 +194,7 @@ TEST(FormLayout, IconPicksTheFirst16ColourImageOfTheWidth) {
     EXPECT_EQ(pickIconImage(images, 32), 2u) << "the 1-bit image has too few colours";
     EXPECT_EQ(pickIconImage(images, 16), 3u);
     EXPECT_EQ(pickIconImage(images, 24), 11u) << "no such width: the last image";
+    EXPECT_EQ(iconFile(images), Text(file.begin(), file.end())) << "made up again: the same file";
 
     const auto twoColour = iconImages(iconFile({{32, 32, 2, 1}, {48, 48, 0, 32}}));
     EXPECT_EQ(pickIconImage(twoColour, 32), 1u);

@@ -103,20 +103,23 @@ TEST(FormValues, EveryKindHasAllItsNumberedProperties) {
 
 TEST(FormValues, ByteValuedPropertiesComeFromTheResources) {
     const unsigned char jpeg[] = {0xFF, 0xD8, 0xFF, 0xD9};
-    const FormResources resources{jpeg, Text("\0\0\1\0\0\0", 6)};
+    const unsigned char entry[12] = {32, 32, 16, 0, 1, 0, 4, 0, 1, 0, 0, 0};
+    const unsigned char image[] = {7};
+    const IconImage icon{.width = 32, .height = 32, .colours = 16, .entry = entry, .bytes = image};
+    const FormResources resources{jpeg, {icon}};
     EXPECT_EQ(numbered(bannerPictureId, prop::picBox::picture, resources),
               PropertyValue(Text("\xFF\xD8\xFF\xD9", 4)));
-    EXPECT_EQ(numbered(mainWindowId, prop::window::icon, resources),
-              PropertyValue(Text("\0\0\1\0\0\0", 6)));
-    // Built for the whole form, the icon file is handed over to the window's value, not copied:
-    // no other element has it, and nothing of it is left behind.
-    FormResources once{jpeg, Text("\0\0\1\0\0\0", 6)};
-    const std::size_t iconIndex = static_cast<std::size_t>(prop::window::icon);
+    EXPECT_EQ(numbered(mainWindowId, prop::window::icon, resources), PropertyValue{})
+        << "no value holds a copy of the icon";
+    // The icon's images go to the window alone, as they lie, and nothing of them is left
+    // behind.
+    FormResources once{jpeg, {icon}};
     for (const FormElement& e : mainWindowForm) {
-        const auto values = numberedProperties(e, once);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const bool isIcon = values[i] == PropertyValue(Text("\0\0\1\0\0\0", 6));
-            EXPECT_EQ(isIcon, e.id == mainWindowId && i == iconIndex) << e.role << " " << i;
+        const auto images = once.takeIcon(e);
+        ASSERT_EQ(images.size(), e.id == mainWindowId ? 1u : 0u) << e.role;
+        if (!images.empty()) {
+            EXPECT_EQ(images[0].bytes.data(), image);
+            EXPECT_EQ(images[0].entry.data(), entry);
         }
     }
     EXPECT_TRUE(once.windowIcon.empty());

@@ -9,6 +9,7 @@
 
 #include "tests/support/win_check.h"
 #include "tests/support/win_support.h"
+#include "window/form_layout.h"
 #include "window/form_values.h"
 #include "window/jpeg_picture.h"
 #include "window/window_runtime.h"
@@ -48,10 +49,10 @@ const std::vector<unsigned char>& testIcon() {
     return fixture("icon.ico");
 }
 
-// The form's resources with a copy of the icon file, which the window takes over.
+// The form's resources with the images of the icon file, where they lie in it.
 form::FormResources resources(std::span<const unsigned char> banner,
                               std::span<const unsigned char> icon) {
-    return {banner, Text(icon.begin(), icon.end())};
+    return {banner, form::iconImages(icon)};
 }
 
 class RecordingSink : public FormEventSink {
@@ -401,6 +402,28 @@ TEST_F(MainWindowTest, IconsAreTheFirstImagesOfTheirWidthWithSixteenColours) {
     EXPECT_EQ(
         middleOf(reinterpret_cast<HICON>(SendMessageA(main(), WM_GETICON, ICON_SMALL, 0)), 16),
         small);
+}
+
+// The icon property reads as the icon file of the form's images; an icon file set before the
+// window is built takes their place.
+TEST_F(MainWindowTest, TheIconPropertyIsTheIconFileAndASetOneTakesThePlaceOfTheForms) {
+    const COLORREF big = RGB(200, 30, 30);
+    const COLORREF small = RGB(30, 30, 200);
+    const auto formIcon = iconFileOf({{32, 4, RGB(30, 200, 30)}, {16, 4, RGB(30, 200, 30)}});
+    const auto setIcon = iconFileOf({{32, 4, big}, {16, 4, small}});
+    window =
+        std::make_unique<MainWindow>(form::mainWindowForm, resources(bannerJpeg(), formIcon), sink);
+    EXPECT_EQ(get(form::mainWindowId, form::prop::window::icon),
+              PropertyValue(Text(formIcon.begin(), formIcon.end())));
+    set(form::mainWindowId, form::prop::window::icon, Text(setIcon.begin(), setIcon.end()));
+    EXPECT_EQ(get(form::mainWindowId, form::prop::window::icon),
+              PropertyValue(Text(setIcon.begin(), setIcon.end())));
+    ASSERT_TRUE(window->load(ends));
+    const auto shown = [this](WPARAM which, int size) {
+        return middleOf(reinterpret_cast<HICON>(SendMessageA(main(), WM_GETICON, which, 0)), size);
+    };
+    EXPECT_EQ(shown(ICON_BIG, 32), big);
+    EXPECT_EQ(shown(ICON_SMALL, 16), small);
 }
 
 TEST_F(MainWindowTest, WithoutIconDataTheWindowStillHasAnIcon) {

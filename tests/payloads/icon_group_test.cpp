@@ -1,7 +1,9 @@
-// The window's icon is rebuilt from the icon group resource: it must come out as the
-// committed icon file, byte for byte, and a damaged group must give no icon at all.
+// The window's icon is the icon group resource's images, where they lie: made up into an icon
+// file they must be the committed one, byte for byte, and a damaged group must give no icon at
+// all.
 #include "common/little_endian.h"
-#include "payloads/icon_file.h"
+#include "payloads/icon_group.h"
+#include "window/form_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -47,22 +49,36 @@ Resources resourcesOf(const Bytes& file) {
     return r;
 }
 
-Bytes rebuild(const Resources& r) {
-    const auto file = wavoro::payloads::iconFileFromGroup(r.group, [&r](std::uint16_t id) {
+std::vector<wavoro::form::IconImage> imagesOf(const Resources& r) {
+    return wavoro::payloads::iconGroupImages(r.group, [&r](std::uint16_t id) {
         const auto it = r.icons.find(id);
         return it == r.icons.end() ? std::span<const unsigned char>{}
                                    : std::span<const unsigned char>(it->second);
     });
+}
+
+Bytes rebuild(const Resources& r) {
+    const auto file = wavoro::form::iconFile(imagesOf(r));
     return {file.begin(), file.end()};
 }
 
-TEST(IconFileFromGroup, GivesBackTheCommittedIconFile) {
+TEST(IconGroupImages, AreTheCommittedIconFilesImagesWhereTheyLie) {
     const Bytes file = readFile(WAVORO_ICON_FILE);
     ASSERT_EQ(file.size(), 363566u);
-    EXPECT_EQ(rebuild(resourcesOf(file)), file);
+    const Resources resources = resourcesOf(file);
+    EXPECT_EQ(rebuild(resources), file);
+    const auto images = imagesOf(resources);
+    ASSERT_EQ(images.size(), 12u);
+    EXPECT_EQ(images[7].width, 256);
+    EXPECT_EQ(images[1].colours, 16);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const Bytes& icon = resources.icons.at(static_cast<std::uint16_t>(i + 1));
+        EXPECT_EQ(images[i].bytes.data(), icon.data()) << "image " << i + 1 << " not copied";
+        EXPECT_EQ(images[i].entry.data(), resources.group.data() + 6 + 14 * i);
+    }
 }
 
-TEST(IconFileFromGroup, DamagedGroupGivesNoIcon) {
+TEST(IconGroupImages, DamagedGroupGivesNoIcon) {
     const Resources good = resourcesOf(readFile(WAVORO_ICON_FILE));
     struct Case {
         const char* what;
@@ -78,7 +94,7 @@ TEST(IconFileFromGroup, DamagedGroupGivesNoIcon) {
     for (const Case& c : cases) {
         Resources r = good;
         c.damage(r);
-        EXPECT_TRUE(rebuild(r).empty()) << c.what;
+        EXPECT_TRUE(imagesOf(r).empty()) << c.what;
     }
 }
 
