@@ -22,6 +22,7 @@ import argparse
 import os
 import random
 import statistics
+import subprocess
 
 from wine_session import WineSession
 
@@ -75,6 +76,53 @@ def launch(wine, windows_path, linger_ms=None):
     return values
 
 
+def emulated_own_bytes(pid):
+    """Under QEMU's user-mode emulation one Linux process holds both the 32-bit program and QEMU
+    itself (its buffer of translated code, its heap), and wine's private bytes count them all.
+    The program's own are the anonymous pages of the guest's address space, which QEMU lays at
+    the bottom 4 GiB of its process: what Windows would count. None when the process is no
+    QEMU's."""
+    try:
+        if "qemu" not in os.path.basename(os.readlink(f"/proc/{pid}/exe")):
+            return None
+        total_kib = 0
+        below = False
+        with open(f"/proc/{pid}/smaps") as f:
+            for line in f:
+                first = line.split(" ", 1)[0]
+                if "-" in first and not first.endswith(":"):
+                    below = int(first.split("-")[1], 16) <= 1 << 32
+                elif first == "Anonymous:" and below:
+                    total_kib += int(line.split()[1])
+        return total_kib * 1024
+    except OSError:
+        return None
+
+
+def measure_memory(wine, windows_path, linger_ms):
+    """The program's memory linger_ms after its window shows, as wine gives it and, under
+    QEMU's user-mode emulation, the program's own part of it, taken while the probe holds the
+    program there."""
+    probe = wine.start_probe("launch", windows_path, str(linger_ms), "held",
+                             stdin=subprocess.PIPE)
+    values = {}
+    for line in probe.stdout:
+        key, _, value = line.strip().partition(" ")
+        if key == "held":
+            own = [emulated_own_bytes(pid) for pid in wine.unix_processes(windows_path)]
+            own = [b for b in own if b is not None]
+            if len(own) == 1:
+                values["own_private_bytes"] = str(own[0])
+            probe.stdin.write("\n")
+            probe.stdin.flush()
+            break
+        values[key] = value
+    code = probe.wait(timeout=120)
+    if code != 0 or "visible_ms" not in values:
+        raise RuntimeError(f"{windows_path} did not show a window: {values}")
+    return values
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -105,7 +153,7 @@ def main():
                 after.setdefault((program, before), []).append(times[program][-1])
                 before = program
         # Memory once the window has shown and painted.
-        memory = {program: launch(wine, program, MEMORY_AFTER_MS) for program in times}
+        memory = {program: measure_memory(wine, program, MEMORY_AFTER_MS) for program in times}
     finally:
         wine.close()
 
@@ -118,7 +166,7 @@ def main():
 
     names = {wavoro: "wavoro", minimal: "minimal window", steps: "same steps"}
     loader = os.environ.get("WAVORO_WINE_LOADER", "")
-    under = "wine's 32-bit half" if os.path.basename(loader) == "wine" else "wine64"
+    under = "wine's 32-bit half" if os.path.basename(loader) in ("wine", "wine32") else "wine64"
     print(f"start until visible, {args.runs} runs each, alternating, under {under}:")
     for program, name in names.items():
         print(line(name, times[program]))
@@ -142,8 +190,16 @@ def main():
           f"resampled: {low:.3f} to {high:.3f}")
     print(f"memory {MEMORY_AFTER_MS} ms after the window shows:")
     for program, name in names.items():
+        own = memory[program].get("own_private_bytes")
         print(f"{name:16} working set {kib(memory[program], 'working_set')}   "
-              f"private bytes {kib(memory[program], 'private_bytes')}")
+              f"private bytes {kib(memory[program], 'private_bytes')}"
+              + (f"   of which the program's own {kib(memory[program], 'own_private_bytes')}"
+                 " (the rest is QEMU's)" if own else ""))
+    key = "own_private_bytes" if all("own_private_bytes" in memory[p] for p in times) \
+        else "private_bytes"
+    gap = (int(memory[wavoro].get(key, 0)) - int(memory[steps].get(key, 0))) / 1024
+    print(f"private bytes, wavoro over same steps: {gap:.0f} KiB"
+          + (" (the programs' own)" if key == "own_private_bytes" else ""))
     for label, path in (("program (32-bit)", args.product), ("skin engine (32-bit)", args.engine)):
         if path and os.path.exists(path):
             size = os.path.getsize(path)

@@ -73,6 +73,7 @@ for config in win32 win64; do
     echo "  $(grep -o 'same steps / minimal window.*' "$out/$config")"
     echo "  $(grep -o 'wavoro / same steps, 95 %.*' "$out/$config")"
     echo "  $(grep -o "wavoro / same steps, median of the rounds' ratios.*" "$out/$config")"
+    echo "  $(grep -o 'private bytes, wavoro over same steps.*' "$out/$config")"
 done
 for file in build/win32/wavoro.exe build/win32/jedata.dll build/skin/win8.she; do
     printf '%-24s %7d bytes\n' "$file" "$(stat -c %s "$file")"

@@ -27,6 +27,9 @@
 //                            long and prints "working_set B" and "private_bytes B" of the
 //                            program; then closes that window and waits for the program to
 //                            end
+//   probe launch PROGRAM MS held  the same, but once the memory is printed it prints "held"
+//                            and waits for a line on its input before closing the window:
+//                            meanwhile the caller may look at the program from outside
 #include "common/owned_handle.h"
 #include "platform/start_turn.h"
 #include "tests/support/message_box.h"
@@ -38,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -276,7 +280,7 @@ HWND visibleWindowOfThread(DWORD threadId) {
     return found;
 }
 
-int launch(char* program, int lingerMs) {
+int launch(char* program, int lingerMs, bool held) {
     LARGE_INTEGER frequency;
     LARGE_INTEGER start;
     QueryPerformanceFrequency(&frequency);
@@ -318,6 +322,12 @@ int launch(char* program, int lingerMs) {
                     memory.PrivateUsage != 0 ? memory.PrivateUsage : memory.PagefileUsage;
                 std::printf("private_bytes %zu\n", static_cast<std::size_t>(privateBytes));
             }
+            if (held) {
+                std::printf("held\n");
+                std::fflush(stdout);
+                char line[16];
+                std::fgets(line, sizeof line, stdin);
+            }
         }
         PostMessageA(window, WM_CLOSE, 0, 0);
         result = 0;
@@ -355,7 +365,8 @@ int main(int argc, char** argv) {
         return keepDesktop(waitSeconds(argv[2]));
     }
     if (command == "launch" && argc > 2) {
-        return launch(argv[2], argc > 3 ? std::atoi(argv[3]) : -1);
+        const bool held = argc > 4 && std::string_view(argv[4]) == "held";
+        return launch(argv[2], argc > 3 ? std::atoi(argv[3]) : -1, held);
     }
     std::fprintf(stderr,
                  "usage: probe box|hold|midwrite|writable|windows|close|desktop|launch ...\n");

@@ -86,10 +86,10 @@ class WineSession:
     def start(self, program, *args):
         return self.start_command([self.loader, program], *args)
 
-    def start_command(self, command, *args):
+    def start_command(self, command, *args, stdin=None):
         self.say(f"start {os.path.basename(command[-1])} {' '.join(args)}")
-        p = subprocess.Popen([*command, *args], env=self.env, stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL, text=True)
+        p = subprocess.Popen([*command, *args], env=self.env, stdin=stdin,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.processes.append(p)
         return p
 
@@ -124,8 +124,29 @@ class WineSession:
             values[key] = value
         return values, code
 
-    def start_probe(self, *args):
-        return self.start_command(self.probe_command, *args)
+    def start_probe(self, *args, stdin=None):
+        return self.start_command(self.probe_command, *args, stdin=stdin)
+
+    def unix_processes(self, windows_path):
+        """The Linux process ids of this session's processes that run the program at
+        windows_path: their command lines name it, and they are not the probe that started it."""
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    words = f.read().split(b"\0")
+                with open(f"/proc/{entry}/environ", "rb") as f:
+                    environment = f.read().split(b"\0")
+            except OSError:
+                continue  # ended meanwhile, or not ours to read
+            if f"WINEPREFIX={self.prefix}".encode() not in environment:
+                continue
+            path = windows_path.encode()
+            if path in words and words.index(path) > 0 and b"launch" not in words:
+                found.append(int(entry))
+        return found
 
     def keep_desktop(self, seconds=3600):
         """Keeps wine's desktop up until the session ends, as Windows keeps its own: without a
