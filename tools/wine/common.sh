@@ -1,10 +1,13 @@
 # Shared by the wine helpers: environment for a 64-bit wine with the Chinese ANSI code page.
-# WAVORO_WINE_LOADER=/usr/lib/wine/wine runs programs with wine's 32-bit half instead (see
+# WAVORO_WINE_LOADER=$wine32_loader runs programs with wine's 32-bit half instead (see
 # tools/wine/run32); prefixes are always made by the 64-bit half.
+wine_helpers=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # wine64 itself, always through tools/wine/wine64: see there.
-wine64_loader=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine64
-# Wine's 32-bit half (package wine32:i386), where this machine has it.
-wine32_loader=/usr/lib/wine/wine
+wine64_loader=$wine_helpers/wine64
+# Wine's 32-bit half (package wine32:i386), where this machine has it, always through
+# tools/wine/wine32.
+wine32_half=/usr/lib/wine/wine
+wine32_loader=$wine_helpers/wine32
 wine_loader=${WAVORO_WINE_LOADER:-$wine64_loader}
 wine_server=/usr/lib/wine/wineserver64
 [ -x "$wine_server" ] || wine_server=/usr/lib/wine/wineserver

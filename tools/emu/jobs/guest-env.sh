@@ -10,4 +10,4 @@ if ! mountpoint -q "$WAVORO_CACHE"; then
     mount -t overlay overlay -o "lowerdir=/prefix,upperdir=/tmp/wavoro-layer/upper,workdir=/tmp/wavoro-layer/work,metacopy=on" "$WAVORO_CACHE" ||
         { echo "emu: the wine prefix could not be laid out" >&2; exit 1; }
 fi
-export WAVORO_WINE_LOADER=/usr/lib/wine/wine
+export WAVORO_WINE_LOADER=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../wine" && pwd)/wine32
