@@ -10,8 +10,10 @@ in one go.
 Run through end_to_end.sh, which sets up wine's environment:
     end_to_end.sh --bench --program build/win64/wavoro.exe --minimal build/win64/minimal_window.exe
                   --steps build/win64/same_steps_window.exe --probe build/win64/startup_probe.exe
-                  [--runs 20]
+                  [--probe64 probe64.exe] [--runs 20]
                   [--product build/win32/wavoro.exe --engine build/win32/jedata.dll]
+With --probe64 (the 32-bit build's probe built for 64 bits), a 64-bit system's programs are
+started by it, as wine_session.py says.
 The 32-bit build, the product itself, is measured the same way inside the emulated PC:
     tools/emu/run tests/program/end_to_end.sh --bench --program build/win32/wavoro.exe
                   --minimal build/win32/minimal_window.exe --steps build/win32/same_steps_window.exe
@@ -129,12 +131,13 @@ def main():
     parser.add_argument("--minimal", required=True)
     parser.add_argument("--steps", required=True)
     parser.add_argument("--probe", required=True)
+    parser.add_argument("--probe64")
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--product")
     parser.add_argument("--engine")
     args = parser.parse_args()
 
-    wine = WineSession(args.probe)
+    wine = WineSession(args.probe, probe64=args.probe64)
     try:
         wine.install_program(args.program)
         wine.install_program(args.minimal)

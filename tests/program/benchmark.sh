@@ -16,13 +16,17 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root" || exit 1
 if [ "${1:-}" = --in ]; then
     # One place, here or inside the emulated PC: --in CONFIG RUNS TRACE
+    # The 32-bit build has the probe built for 64 bits too: on a 64-bit system the programs are
+    # started by it, as the system's own 64-bit shell starts them there. A launcher of 32 bits
+    # would add its own emulation to the times, where this machine emulates 32-bit programs.
     b=build/$2
+    probes=(--probe "$b/startup_probe.exe")
+    [ -f "$b/tests/program/probe64.exe" ] && probes+=(--probe64 "$b/tests/program/probe64.exe")
     tests/program/end_to_end.sh --bench --program "$b/wavoro.exe" \
-        --minimal "$b/minimal_window.exe" --steps "$b/same_steps_window.exe" --probe "$b/startup_probe.exe" --runs "$3" || exit 1
+        --minimal "$b/minimal_window.exe" --steps "$b/same_steps_window.exe" "${probes[@]}" --runs "$3" || exit 1
     if [ "$4" = 1 ]; then
         echo
-        tests/program/end_to_end.sh --trace --traced "$b/traced" \
-            --probe "$b/startup_probe.exe" --runs 5 || exit 1
+        tests/program/end_to_end.sh --trace --traced "$b/traced" "${probes[@]}" --runs 5 || exit 1
     fi
     exit 0
 fi

@@ -65,10 +65,11 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--traced", required=True, help="directory of the traced builds")
     parser.add_argument("--probe", required=True)
+    parser.add_argument("--probe64")
     parser.add_argument("--runs", type=int, default=5)
     args = parser.parse_args()
 
-    wine = WineSession(args.probe)
+    wine = WineSession(args.probe, probe64=args.probe64)
     programs = {
         "wavoro (traced)": ("app", ["wavoro.exe", "jedata.dll"]),
         "least one-window program (traced)": ("yard", ["minimal_window.exe"]),
