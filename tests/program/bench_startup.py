@@ -68,9 +68,8 @@ def ratio_interval(estimate, numerators, denominators):
     return ratios[int(0.025 * RESAMPLES)], ratios[int(0.975 * RESAMPLES) - 1]
 
 
-def launch(wine, windows_path, linger_ms=None):
-    args = ["launch", windows_path] + ([] if linger_ms is None else [str(linger_ms)])
-    values, code = wine.probe(*args, timeout=120)
+def launch(wine, windows_path):
+    values, code = wine.probe("launch", windows_path, timeout=120)
     if code != 0 or "visible_ms" not in values:
         said = wine.probe_errors.strip()
         raise RuntimeError(f"{windows_path} did not show a window: {values}"
@@ -168,9 +167,7 @@ def main():
         return f"{int(values.get(key, 0)) / 1024:8.0f} KiB"
 
     names = {wavoro: "wavoro", minimal: "minimal window", steps: "same steps"}
-    loader = os.environ.get("WAVORO_WINE_LOADER", "")
-    under = "wine's 32-bit half" if os.path.basename(loader) in ("wine", "wine32") else "wine64"
-    print(f"start until visible, {args.runs} runs each, alternating, under {under}:")
+    print(f"start until visible, {args.runs} runs each, alternating, under {wine.wine_half()}:")
     for program, name in names.items():
         print(line(name, times[program]))
     for program, name in names.items():

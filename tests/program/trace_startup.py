@@ -99,9 +99,7 @@ def main():
     finally:
         wine.close()
 
-    loader = os.environ.get("WAVORO_WINE_LOADER", "")
-    under = "wine's 32-bit half" if os.path.basename(loader) in ("wine", "wine32") else "wine64"
-    print(f"start-up trace under {under}")
+    print(f"start-up trace under {wine.wine_half()}")
     for name in programs:
         table(name, traces[name], visible[name])
     return 0

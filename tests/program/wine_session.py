@@ -53,6 +53,10 @@ class WineSession:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
         self.say("session up")
 
+    def wine_half(self):
+        """Which half of wine runs the programs: its 32-bit one (tools/wine/wine32) or wine64."""
+        return "wine's 32-bit half" if os.path.basename(self.loader) == "wine32" else "wine64"
+
     def say(self, step):
         """With say_steps, one line per step with the seconds since the session began: a case
         that runs out of time shows the step it was in."""
