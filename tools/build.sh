@@ -51,8 +51,11 @@ for c in "${configs[@]}"; do
         [ -f "$root/build/native/build.ninja" ] || "$0" --target win8_she native
         cmake --build "$root/build/native" -j 2 --target win8_she
         deps=$("$root/tools/deps.sh" "$triple")
+        # The libraries are looked for again at every configure (-U): a new version or recipe
+        # in deps.sh is a new prefix, which the found paths kept in the cache would hide.
         configure "$c" -DCMAKE_BUILD_TYPE=MinSizeRel \
             -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$triple.cmake" \
+            -U'WAVORO_JPEG_*' -U'WAVORO_LZMA_*' \
             -DCMAKE_PREFIX_PATH="$deps" -DWAVORO_HOST_DIR="$root/build/native"
         ;;
     *)

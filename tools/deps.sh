@@ -28,13 +28,19 @@ fetch_source() { # package version -> unpacked source directory (Debian patches 
     echo "$dir/src"
 }
 
-# Builds a library from a source package once per target and source version: the package's
-# step (below) gets the source, the install prefix and an empty build directory, and must
-# leave the library and its headers in the prefix. Prints the prefix.
+# Both libraries are built for size, as the program is: what a start runs of them is little, and
+# runs once (the banner's decoding, the skin's unpacking), so less code is less to load and,
+# where 32-bit programs are emulated, less to translate. Part of the cache key: a change of how
+# they are built builds them again.
+recipe=small
+
+# Builds a library from a source package once per target, source version and recipe: the
+# package's step (below) gets the source, the install prefix and an empty build directory, and
+# must leave the library and its headers in the prefix. Prints the prefix.
 build_cached() { # package library step
     local pkg=$1 lib=$2 step=$3 ver prefix src
     ver=$(srcver "$pkg")
-    prefix=$cache/deps/$triple/$pkg-${ver//:/_}
+    prefix=$cache/deps/$triple/$pkg-${ver//:/_}-$recipe
     if [ ! -f "$prefix/.done" ]; then
         src=$(fetch_source "$pkg" "$ver")
         log "building $lib $ver for $triple"
@@ -50,7 +56,7 @@ jpeg_step() { # source prefix build
     local src=$1 prefix=$2 build=$3
     cmake -Wno-dev -S "$src" -B "$build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/toolchain-$triple.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF \
         -DWITH_JPEG8=OFF -DWITH_ARITH_ENC=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF >/dev/null
     cmake --build "$build" --target jpeg-static >/dev/null
@@ -63,8 +69,10 @@ jpeg_step() { # source prefix build
 
 lzma_step() { # source prefix build
     local src=$1 prefix=$2 build=$3
-    (cd "$build" && "$src/configure" --host="$triple" --prefix="$prefix" \
-        --disable-shared --enable-static --disable-threads --disable-nls \
+    # --enable-small: the decoder's loops are not unrolled and its tables are computed, not
+    # stored; the skin file's content is a few kilobytes.
+    (cd "$build" && CFLAGS=-Os "$src/configure" --host="$triple" --prefix="$prefix" \
+        --disable-shared --enable-static --disable-threads --disable-nls --enable-small \
         --disable-xz --disable-xzdec --disable-lzmadec --disable-lzmainfo \
         --disable-lzma-links --disable-scripts --disable-doc >/dev/null &&
         make -j"$(nproc)" -C src/liblzma >/dev/null && make -C src/liblzma install >/dev/null)
