@@ -54,12 +54,8 @@ LibraryFunction::~LibraryFunction() {
 int LibraryFunction::callWithTwoTexts(SystemServices& platform, const std::string& programDirectory,
                                       const char* first, const char* second) {
     if (function_ == nullptr) {
-        // Its own imports are then looked for from the Windows directory on, never in the
-        // program's directory.
-        HMODULE module =
-            hasAdministratorRights()
-                ? LoadLibraryExA(writtenFile_.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)
-                : loadProgramLibrary(libraryName_, programDirectory);
+        HMODULE module = loadWrittenLibrary(hasAdministratorRights(), writtenFile_, libraryName_,
+                                            programDirectory);
         trace::mark("skin engine loaded (jedata.dll)");
         FARPROC function = module != nullptr ? findExport(module, functionName_) : nullptr;
         if (function == nullptr) {

@@ -1,7 +1,8 @@
 // The program's own path, and a library that the program binds by a bare file name (its skin
 // engine): looked for in the program's own directory first, then by the system's standard
-// library search. Header-only, so that the same-steps program of the start-up benchmark
-// (tests/program/same_steps_window.cpp) binds its library by the same steps.
+// library search; with administrator rights only the file the program wrote. Header-only, so
+// that the same-steps program of the start-up benchmark (tests/program/same_steps_window.cpp)
+// binds its library by the same steps.
 #pragma once
 
 #include <windows.h>
@@ -43,6 +44,18 @@ namespace wavoro {
         }
     }
     return LoadLibraryA(std::string(name).c_str());
+}
+
+// The library that the program wrote to `writtenFile` under the bare name `name`. With
+// administrator rights (platform/administrator_rights.h) only that file, its own imports then
+// looked for from its directory on, never in the program's; without them by `name` as
+// loadProgramLibrary looks for it.
+[[nodiscard]] inline HMODULE loadWrittenLibrary(bool administrator, const std::string& writtenFile,
+                                                std::string_view name,
+                                                std::string_view programDirectory) {
+    return administrator
+               ? LoadLibraryExA(writtenFile.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)
+               : loadProgramLibrary(name, programDirectory);
 }
 
 } // namespace wavoro

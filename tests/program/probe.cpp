@@ -309,6 +309,8 @@ int launch(char* program, int lingerMs, bool held) {
     if (window != nullptr) {
         std::printf("visible_ms %.2f\n", static_cast<double>(now.QuadPart - start.QuadPart) *
                                              1000.0 / static_cast<double>(frequency.QuadPart));
+        // At once, for a caller that reads the pipe while the program runs on.
+        std::fflush(stdout);
         if (lingerMs >= 0) {
             Sleep(static_cast<DWORD>(lingerMs));
             PROCESS_MEMORY_COUNTERS_EX memory{};

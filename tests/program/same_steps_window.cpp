@@ -10,19 +10,24 @@
 // first subclass, as Wavoro must load it (common/window_subclass.h); a library of the size of
 // the skin engine (same_steps_library.cpp, carried in this program) and a file of the size of
 // the skin file written into the Windows directory; the library bound as Wavoro binds the
-// engine (platform/program_library.h: its name looked for in the program's directory first, then
-// by the system's standard search, which finds it in the Windows directory; its export found by
-// name) and called once, which loads the library the engine loads (dwmapi.dll); then the window
-// shown. It reads no form, decodes no picture, dresses nothing and draws nothing of its own, so
-// the difference between Wavoro and this program is the price of Wavoro's own code, and the
-// difference between this program and the least one-window program is the price of the
-// required steps inside the system.
+// engine (platform/program_library.h: the process's rights checked; with administrator rights
+// the written file by its full path, without them its name looked for in the program's
+// directory first, then by the system's standard search, which finds it in the Windows
+// directory; its export found by name) and called once, which loads the library the engine
+// loads (dwmapi.dll); the writing and the binding in a turn taken on a named mutex, as copies of
+// Wavoro started together take turns (platform/start_turn.h); then the window shown. It reads no
+// form, decodes no picture, dresses nothing and draws nothing of its own, so the difference between
+// Wavoro and this program is the price of Wavoro's own code, and the difference between this
+// program and the least one-window program is the price of the required steps inside the system.
+#include "common/owned_handle.h"
 #include "common/skin_export.h"
 #include "common/system_library.h"
 #include "common/window_subclass.h"
 #include "hotspot/texts.h"
+#include "platform/administrator_rights.h"
 #include "platform/program_library.h"
 #include "platform/program_path.h"
+#include "platform/start_turn.h"
 #include "tests/program/yardstick.h"
 #include "window/form_values.h"
 
@@ -44,8 +49,8 @@ __asm__(".section .rdata,\"dr\"\n"
         ".globl wavoro_same_steps_library\n.globl wavoro_same_steps_library_end\n"
         "wavoro_same_steps_library:\n"
         "    .incbin \"" WAVORO_SAME_STEPS_LIBRARY "\"\n"
-        "    .if . - wavoro_same_steps_library < 90112\n"
-        "    .fill 90112 - (. - wavoro_same_steps_library), 1, 0\n"
+        "    .if . - wavoro_same_steps_library < 77824\n"
+        "    .fill 77824 - (. - wavoro_same_steps_library), 1, 0\n"
         "    .endif\n"
         "wavoro_same_steps_library_end:\n"
         ".text\n");
@@ -110,25 +115,32 @@ void writeFile(const std::string& path, const char* bytes, std::size_t size) {
     wavoro::trace::mark("file written");
 }
 
-// The two files, the library first; returns the second one's path.
-std::string writeFiles() {
+struct WrittenFiles {
+    std::string library;
+    std::string second;
+};
+
+// The two files, the library first.
+WrittenFiles writeFiles() {
     static const char skinSized[4333] = {};
     char directory[MAX_PATH] = {};
     GetWindowsDirectoryA(directory, MAX_PATH);
-    writeFile(std::string(directory) + "\\same_steps.dll", sameStepsLibrary,
+    WrittenFiles files{std::string(directory) + "\\same_steps.dll",
+                       std::string(directory) + "\\same_steps.she"};
+    writeFile(files.library, sameStepsLibrary,
               static_cast<std::size_t>(sameStepsLibraryEnd - sameStepsLibrary));
-    const std::string second = std::string(directory) + "\\same_steps.she";
-    writeFile(second, skinSized, sizeof skinSized);
-    return second;
+    writeFile(files.second, skinSized, sizeof skinSized);
+    return files;
 }
 
 // The library bound as Wavoro binds its engine, then called with the second file's path.
-void bindAndCall(const std::string& directory, const std::string& secondFile) {
-    HMODULE library = wavoro::loadProgramLibrary("same_steps.dll", directory);
+void bindAndCall(const std::string& directory, const WrittenFiles& files) {
+    HMODULE library = wavoro::loadWrittenLibrary(wavoro::hasAdministratorRights(), files.library,
+                                                 "same_steps.dll", directory);
     const auto function = wavoro::findFunction<wavoro::skin_export::Function>(
         library, wavoro::skin_export::functionName);
     if (function != nullptr) {
-        function(secondFile.c_str(), "");
+        function(files.second.c_str(), "");
     }
 }
 
@@ -193,7 +205,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
     }
     wavoro::trace::mark("controls created, subclassed and shown inside the hidden window");
 
+    // The turn, under a name of this program's own, taken and given back as Wavoro takes it.
+    const wavoro::KernelHandle turn(CreateMutexA(nullptr, FALSE, "Global\\SameSteps.StartTurn"));
+    const bool inTurn =
+        turn.valid() && WaitForSingleObject(turn.get(), wavoro::startTurnWait) == WAIT_OBJECT_0;
     bindAndCall(directory, writeFiles());
+    if (inTurn) {
+        ReleaseMutex(turn.get());
+    }
     wavoro::trace::mark("library bound and called");
 
     ShowWindow(window, show);
