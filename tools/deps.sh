@@ -28,18 +28,14 @@ fetch_source() { # package version -> unpacked source directory (Debian patches 
     echo "$dir/src"
 }
 
-# Both libraries are built for size, as the program is: what a start runs of them is little, and
-# runs once (the banner's decoding, the skin's unpacking), so less code is less to load and,
-# where 32-bit programs are emulated, less to translate. Part of the cache key: a change of how
-# they are built builds them again.
-recipe=small
-
-# Builds a library from a source package once per target, source version and recipe: the
+# Builds a library from a source package once per target, source version and step: the
 # package's step (below) gets the source, the install prefix and an empty build directory, and
-# must leave the library and its headers in the prefix. Prints the prefix.
+# must leave the library and its headers in the prefix. The step's own text is part of the key,
+# so that a change of how a library is built builds it again. Prints the prefix.
 build_cached() { # package library step
-    local pkg=$1 lib=$2 step=$3 ver prefix src
+    local pkg=$1 lib=$2 step=$3 ver prefix src recipe
     ver=$(srcver "$pkg")
+    recipe=$(declare -f "$step" | sha1sum | cut -c1-8)
     prefix=$cache/deps/$triple/$pkg-${ver//:/_}-$recipe
     if [ ! -f "$prefix/.done" ]; then
         src=$(fetch_source "$pkg" "$ver")
@@ -52,6 +48,9 @@ build_cached() { # package library step
     echo "$prefix"
 }
 
+# Both libraries are built for size, as the program is: what a start runs of them is little and
+# runs once (the banner's decoding, the skin's unpacking), so less code is less to load and,
+# where 32-bit programs are emulated, less to translate.
 jpeg_step() { # source prefix build
     local src=$1 prefix=$2 build=$3
     cmake -Wno-dev -S "$src" -B "$build" -G Ninja \
@@ -70,9 +69,11 @@ jpeg_step() { # source prefix build
 lzma_step() { # source prefix build
     local src=$1 prefix=$2 build=$3
     # --enable-small: the decoder's loops are not unrolled and its tables are computed, not
-    # stored; the skin file's content is a few kilobytes.
+    # stored; the skin file's content is a few kilobytes. The engine only unpacks it, from the
+    # format of LZMA1 alone: no encoders, and of the decoders that one.
     (cd "$build" && CFLAGS=-Os "$src/configure" --host="$triple" --prefix="$prefix" \
         --disable-shared --enable-static --disable-threads --disable-nls --enable-small \
+        --disable-encoders --enable-decoders=lzma1 --disable-lzip-decoder --disable-microlzma \
         --disable-xz --disable-xzdec --disable-lzmadec --disable-lzmainfo \
         --disable-lzma-links --disable-scripts --disable-doc >/dev/null &&
         make -j"$(nproc)" -C src/liblzma >/dev/null && make -C src/liblzma install >/dev/null)
