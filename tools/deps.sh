@@ -30,8 +30,9 @@ fetch_source() { # package version -> unpacked source directory (Debian patches 
 
 # Builds a library from a source package once per target, source version and step: the
 # package's step (below) gets the source, the install prefix and an empty build directory, and
-# must leave the library and its headers in the prefix. The step's own text is part of the key,
-# so that a change of how a library is built builds it again. Prints the prefix.
+# must leave the library and its headers in the prefix. The step's commands (as bash prints the
+# function, without its comments) are part of the key, so that a change of how a library is
+# built builds it again. Prints the prefix.
 build_cached() { # package library step
     local pkg=$1 lib=$2 step=$3 ver prefix src recipe
     ver=$(srcver "$pkg")
@@ -69,8 +70,8 @@ jpeg_step() { # source prefix build
 lzma_step() { # source prefix build
     local src=$1 prefix=$2 build=$3
     # --enable-small: the decoder's loops are not unrolled and its tables are computed, not
-    # stored; the skin file's content is a few kilobytes. The engine only unpacks it, from the
-    # format of LZMA1 alone: no encoders, and of the decoders that one.
+    # stored; the skin file unpacks to about 30 KB. The engine only unpacks it, and its stream
+    # is LZMA1: no encoders, and of the decoders that one.
     (cd "$build" && CFLAGS=-Os "$src/configure" --host="$triple" --prefix="$prefix" \
         --disable-shared --enable-static --disable-threads --disable-nls --enable-small \
         --disable-encoders --enable-decoders=lzma1 --disable-lzip-decoder --disable-microlzma \
