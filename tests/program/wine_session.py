@@ -5,6 +5,7 @@ xdotool."""
 
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -131,9 +132,9 @@ class WineSession:
     def start_probe(self, *args, stdin=None):
         return self.start_command(self.probe_command, *args, stdin=stdin)
 
-    def unix_processes(self, windows_path):
-        """The Linux process ids of this session's processes that run the program at
-        windows_path: their command lines name it, and they are not the probe that started it."""
+    def prefix_processes(self):
+        """The Linux processes that carry this session's prefix in their environment, each as
+        its id and its command line's words."""
         found = []
         for entry in os.listdir("/proc"):
             if not entry.isdigit():
@@ -145,12 +146,16 @@ class WineSession:
                     environment = f.read().split(b"\0")
             except OSError:
                 continue  # ended meanwhile, or not ours to read
-            if f"WINEPREFIX={self.prefix}".encode() not in environment:
-                continue
-            path = windows_path.encode()
-            if path in words and words.index(path) > 0 and b"launch" not in words:
-                found.append(int(entry))
+            if f"WINEPREFIX={self.prefix}".encode() in environment:
+                found.append((int(entry), words))
         return found
+
+    def unix_processes(self, windows_path):
+        """The Linux process ids of this session's processes that run the program at
+        windows_path: their command lines name it, and they are not the probe that started it."""
+        path = windows_path.encode()
+        return [pid for pid, words in self.prefix_processes()
+                if path in words and words.index(path) > 0 and b"launch" not in words]
 
     def keep_desktop(self, seconds=3600):
         """Keeps wine's desktop up until the session ends, as Windows keeps its own: without a
@@ -212,5 +217,13 @@ class WineSession:
         self.say("session closing")
         subprocess.run([self.server, "-k"], env=self.env, stderr=subprocess.DEVNULL, check=False)
         time.sleep(0.2)
+        # What the server did not know of: a process a wine service was still starting waits
+        # for the gone server forever (end_prefix in tools/wine/common.sh).
+        for pid, _ in self.prefix_processes():
+            if pid != os.getpid():
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except OSError:
+                    pass
         self.say("session closed")
         shutil.rmtree(self.tmp, ignore_errors=True)

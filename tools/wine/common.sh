@@ -50,6 +50,23 @@ start_xvfb() {
     return 1
 }
 
+# end_prefix PREFIX: ends wine's server for PREFIX and with it every process of the prefix.
+# wineserver -k ends the processes it knows; one that a wine service was starting at that moment
+# (rpcss.exe, seen here) may be waiting for the server's first answer on a pipe whose other end
+# it holds itself, so it never learns that the server has gone. It would wait forever, holding
+# whatever output it inherited open (the test's, for CTest, which then waits for the pipe to
+# close until the test times out). Whatever still carries PREFIX in its environment goes too.
+# Only for a prefix that no caller shares: the script's own environment must not name it.
+end_prefix() {
+    local prefix=$1 entry pid
+    WINEPREFIX=$prefix "$wine_server" -k >/dev/null 2>&1 || true
+    for entry in $(grep -slxzF "WINEPREFIX=$prefix" /proc/[0-9]*/environ); do
+        pid=${entry#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = $$ ] || kill -9 "$pid" 2>/dev/null
+    done
+}
+
 # copy_prefix BASE DEST: a fresh prefix made from the base one. Hard links make it instant; the
 # registry files, which wine rewrites, are real copies, and nothing may change an existing file
 # of the prefix in place. Across file systems the files are copied.
