@@ -9,7 +9,7 @@ root=$(cd "$here/../.." && pwd)
 
 base=$("$root/tools/wine/prefix") || exit 1
 mkdir -p "$wine_runs"
-export WAVORO_BASE_PREFIX=$base WAVORO_WINE_RUNS=$wine_runs WAVORO_WINE_LOADER=$wine_loader WAVORO_WINE_SERVER=$wine_server
+export WAVORO_BASE_PREFIX=$base WAVORO_WINE_RUNS=$wine_runs WAVORO_WINE_LOADER=$wine_loader
 export WAVORO_WINE64_LOADER=$wine64_loader
 
 xvfb_pid=""

@@ -5,7 +5,6 @@ xdotool."""
 
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
@@ -15,13 +14,19 @@ import time
 # step that hung instead of running out the case's whole time.
 TOOL_TIMEOUT = 60
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+COMMON = os.path.join(ROOT, "tools", "wine", "common.sh")
 
 
 def copy_prefix(base, dest):
     """A fresh prefix made from the base one, by the wine helpers' own copy_prefix."""
-    common = os.path.join(ROOT, "tools", "wine", "common.sh")
-    subprocess.run(["bash", "-c", '. "$0" && copy_prefix "$1" "$2"', common, base, dest],
+    subprocess.run(["bash", "-c", '. "$0" && copy_prefix "$1" "$2"', COMMON, base, dest],
                    check=True)
+
+
+def end_prefix(prefix):
+    """Wine's server for prefix ended, and every process of the prefix with it, by the wine
+    helpers' own end_prefix."""
+    subprocess.run(["bash", "-c", '. "$0" && end_prefix "$1"', COMMON, prefix], check=False)
 
 
 class WineSession:
@@ -35,7 +40,6 @@ class WineSession:
         self.began = time.monotonic()
         self.base = os.environ["WAVORO_BASE_PREFIX"]
         self.loader = os.environ["WAVORO_WINE_LOADER"]
-        self.server = os.environ["WAVORO_WINE_SERVER"]
         self.probe_command = [self.loader, probe]
         if probe64 and os.path.isdir(os.path.join(self.base, "drive_c", "windows", "syswow64")):
             self.probe_command = [os.environ["WAVORO_WINE64_LOADER"], probe64]
@@ -132,9 +136,9 @@ class WineSession:
     def start_probe(self, *args, stdin=None):
         return self.start_command(self.probe_command, *args, stdin=stdin)
 
-    def prefix_processes(self):
-        """The Linux processes that carry this session's prefix in their environment, each as
-        its id and its command line's words."""
+    def unix_processes(self, windows_path):
+        """The Linux process ids of this session's processes that run the program at
+        windows_path: their command lines name it, and they are not the probe that started it."""
         found = []
         for entry in os.listdir("/proc"):
             if not entry.isdigit():
@@ -146,16 +150,12 @@ class WineSession:
                     environment = f.read().split(b"\0")
             except OSError:
                 continue  # ended meanwhile, or not ours to read
-            if f"WINEPREFIX={self.prefix}".encode() in environment:
-                found.append((int(entry), words))
+            if f"WINEPREFIX={self.prefix}".encode() not in environment:
+                continue
+            path = windows_path.encode()
+            if path in words and words.index(path) > 0 and b"launch" not in words:
+                found.append(int(entry))
         return found
-
-    def unix_processes(self, windows_path):
-        """The Linux process ids of this session's processes that run the program at
-        windows_path: their command lines name it, and they are not the probe that started it."""
-        path = windows_path.encode()
-        return [pid for pid, words in self.prefix_processes()
-                if path in words and words.index(path) > 0 and b"launch" not in words]
 
     def keep_desktop(self, seconds=3600):
         """Keeps wine's desktop up until the session ends, as Windows keeps its own: without a
@@ -215,15 +215,7 @@ class WineSession:
                 p.kill()
                 p.wait()
         self.say("session closing")
-        subprocess.run([self.server, "-k"], env=self.env, stderr=subprocess.DEVNULL, check=False)
+        end_prefix(self.prefix)
         time.sleep(0.2)
-        # What the server did not know of: a process a wine service was still starting waits
-        # for the gone server forever (end_prefix in tools/wine/common.sh).
-        for pid, _ in self.prefix_processes():
-            if pid != os.getpid():
-                try:
-                    os.kill(pid, signal.SIGKILL)
-                except OSError:
-                    pass
         self.say("session closed")
         shutil.rmtree(self.tmp, ignore_errors=True)
